@@ -1,0 +1,155 @@
+#include "app/globals.h"
+#include "app/menu.h"
+#include "app/settingsfile.h"
+#include "platform/errors.h"
+#include "platform/seams.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace globals {
+
+namespace {
+
+QList<QString *> keyVariables()
+{
+    return {&pKeyGetWords,   &pKeyMixWords,  &pKeyAutomaticMode, &pKeyManualMode,
+            &pKeyIWasRight,  &pKeyIWasWrong, &pKeyPreviousWord,  &pKeyNextWord};
+}
+
+QList<QAction *(*)()> keyItems()
+{
+    return {&mGetwords,  &mMixwords,  &mAutomaticmode, &mManualmode,
+            &mIwasright, &mIwaswrong, &mPreviousword,  &mNextword};
+}
+
+// Gives each Commands item Ctrl with its key; a missing item raises.
+void applyShortcuts(const QStringList &keys)
+{
+    const auto items = keyItems();
+    for (int i = 0; i < items.size(); ++i) {
+        QAction *item = items[i]();
+        if (!item)
+            throw platform::MissingObjectError(
+                QStringLiteral("A menu item of the Commands menu is missing."));
+        setCommandKey(item, keys.value(i));
+    }
+}
+
+QStringList currentKeys()
+{
+    QStringList keys;
+    for (QString *key : keyVariables())
+        keys << *key;
+    return keys;
+}
+
+enum class WriteResult { Written, NotOpened, NotWritten };
+
+// The whole file is written through QSaveFile: a failed write leaves the old
+// file as it was.
+WriteResult writeFile(const settings::Values &values, QString *error)
+{
+    QDir().mkpath(settings::folderPath());
+    QSaveFile file(settings::filePath());
+    // Unbuffered: a buffered QSaveFile can miss a write that fails during its
+    // final flush (a full disk) and commit a cut file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *error = file.errorString();
+        return WriteResult::NotOpened;
+    }
+    const QByteArray bytes = settings::fileText(values);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return WriteResult::NotWritten;
+    }
+    return WriteResult::Written;
+}
+
+} // namespace
+
+void createAppPreferences()
+{
+    const settings::Values defaults;
+    QString error;
+    switch (writeFile(defaults, &error)) {
+    case WriteResult::NotOpened:
+        platform::msgBox(QStringLiteral("Unable to write the prefrence file."));
+        return;
+    case WriteResult::NotWritten:
+        throw platform::IOError(error);
+    case WriteResult::Written:
+        break;
+    }
+    pTop = defaults.top;
+    pLeft = defaults.left;
+    pDefaultDatabase = pDatabase = defaults.database;
+    pDefaultDataPath = pDataPath = defaults.dataPath;
+    const auto keys = keyVariables();
+    for (int i = 0; i < keys.size(); ++i)
+        *keys[i] = defaults.keys[i];
+    try {
+        applyShortcuts(defaults.keys);
+    } catch (const platform::MissingObjectError &e) {
+        platform::msgBox(QStringLiteral("Error writing the preferences file.\r\r(") + e.message()
+                         + QStringLiteral(")"));
+    }
+}
+
+void getAppPreferences()
+{
+    QFile file(settings::filePath());
+    if (!file.exists()) {
+        createAppPreferences();
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly))
+        throw platform::IOError(file.errorString());
+    // Only the first 28 lines matter; a settings file is a few hundred bytes,
+    // so reading a bounded head is enough even for a damaged, huge file.
+    const QByteArray bytes = file.read(64 * 1024);
+    if (file.error() != QFileDevice::NoError)
+        throw platform::IOError(file.errorString());
+    const settings::Values values = settings::parse(bytes);
+    pTop = values.top;
+    pLeft = values.left;
+    pDefaultDatabase = values.database;
+    pDatabase = pDefaultDatabase;
+    pDefaultDataPath = values.dataPath;
+    pDataPath = pDefaultDataPath;
+    const auto keys = keyVariables();
+    for (int i = 0; i < keys.size(); ++i)
+        *keys[i] = values.keys[i];
+    applyShortcuts(values.keys);
+}
+
+void saveAppPreferences(qint64 top, qint64 left)
+{
+    settings::Values values;
+    values.top = top != 0 ? top : pTop;
+    values.left = top != 0 ? left : pLeft;
+    values.database = pDefaultDatabase;
+    values.dataPath = pDefaultDataPath;
+    values.keys = currentKeys();
+    QString error;
+    switch (writeFile(values, &error)) {
+    case WriteResult::NotOpened:
+        platform::msgBox(QStringLiteral("Unable to write the preference file."));
+        return;
+    case WriteResult::NotWritten:
+        platform::msgBox(QStringLiteral("Error writing the preferences file (IOException)."));
+        return;
+    case WriteResult::Written:
+        break;
+    }
+    try {
+        applyShortcuts(values.keys);
+    } catch (const platform::MissingObjectError &) {
+        platform::msgBox(
+            QStringLiteral("Error writing the preferences file (nilobjectexpression)."));
+    }
+}
+
+} // namespace globals

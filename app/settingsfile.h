@@ -1,0 +1,44 @@
+#pragma once
+// The per-user settings file: a plist-shaped text of 30 lines, each ending in
+// a carriage return, read back by line position only.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace settings {
+
+// The program's reverse-domain identifier, which names the file.
+inline constexpr char kIdentifier[] = "com.orvane.lexorunda";
+
+// Where the file lies: directly in the application-data folder.
+QString folderPath();
+QString filePath();
+
+struct Values {
+    qint64 top = 50;
+    qint64 left = 10;
+    QString database = QStringLiteral("Lexorunda.sqlite");
+    QString dataPath = QStringLiteral("XXX");
+    // In file order: Get words, Mix words, Automatic mode, Manual mode,
+    // I was right, I was wrong, Previous word, Next word.
+    QStringList keys = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                        QStringLiteral("4"), QStringLiteral("K"), QStringLiteral("J"),
+                        QStringLiteral("P"), QStringLiteral("L")};
+};
+
+// The twelve keys, in file order.
+const QStringList &keyNames();
+
+// The whole file's bytes for these values (values are written raw).
+QByteArray fileText(const Values &values);
+
+// The value of a value line: the line less its first 10 and last 9
+// characters; empty for a line of fewer than 19 characters.
+QString valueOfLine(const QString &line);
+
+// Reads the first 28 lines of a file's bytes (missing lines read as empty):
+// Top and Left no lower than 60 and 20, an empty database or folder as "XXX",
+// the keys upper-cased whole.
+Values parse(const QByteArray &bytes);
+
+} // namespace settings

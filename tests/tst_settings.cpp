@@ -1,0 +1,379 @@
+#include "app/globals.h"
+#include "app/menu.h"
+#include "app/settingsfile.h"
+#include "platform/errors.h"
+#include "platform/scripted.h"
+#include "support/testmain.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace globals;
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The settings file as the program writes it, built here independently.
+QByteArray expectedFile(const QStringList &values)
+{
+    const QStringList keys = {"Top", "Left", "Default database", "Default datapath",
+                              "Get words", "Mix words", "Automatic mode", "Manual mode",
+                              "I was right", "I was wrong", "Previous word", "Next word"};
+    QByteArray out = "<?xml version=\"1.0\"encoding=\"UTF-8\"?>\r"
+                     "<!DOCTYPE plist PUBLIC \"-//Orvane/LEXORUNDA PLIST 1.0//EN\" "
+                     "\"https://www.orvane.example/dtds/lexorunda-plist-1.0.dtd\">\r"
+                     "<plist version=\"1.0\">\r<dict>\r";
+    for (int i = 0; i < 12; ++i)
+        out += "  <term>" + keys[i].toUtf8() + "</term>\r  <string>" + values[i].toUtf8()
+               + "</string>\r";
+    out += "</dict>\r</plist>\r";
+    return out;
+}
+
+const QStringList kDefaults = {"50", "10", "Lexorunda.sqlite", "XXX", "1", "2",
+                               "3",  "4",  "K",                "J",   "P", "L"};
+
+QString shortcutOf(QAction *item) { return item->shortcut().toString(QKeySequence::PortableText); }
+
+// Fails every write beyond a few bytes, as a full disk would.
+struct FileSizeLimit {
+    rlimit old{};
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limit = old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
+};
+
+void resetSettingsVariables()
+{
+    pTop = pLeft = 0;
+    pDefaultDatabase = pDefaultDataPath = pDatabase = pDataPath = QString();
+    for (QString *key : {&pKeyGetWords, &pKeyMixWords, &pKeyAutomaticMode, &pKeyManualMode,
+                         &pKeyIWasRight, &pKeyIWasWrong, &pKeyPreviousWord, &pKeyNextWord})
+        key->clear();
+}
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+    std::unique_ptr<platform::Scripted> scripted;
+
+private slots:
+    void init()
+    {
+        scripted = std::make_unique<platform::Scripted>();
+        resetSettingsVariables();
+    }
+    void cleanup() { scripted.reset(); }
+
+    void menuStartsWithBuiltShortcuts()
+    {
+        // Before the settings file is read, Previous word keeps its built key.
+        QCOMPARE(shortcutOf(mPreviousword()), QStringLiteral("Ctrl+H"));
+    }
+
+    void valueOfLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("normal") << "  <string>75</string>" << "75";
+        QTest::newRow("empty value") << "  <string></string>" << "";
+        QTest::newRow("no indentation") << "<string>Lexorunda.sqlite</string>" << "xorunda.sqlite";
+        QTest::newRow("no closing tag") << "  <string>Lexorunda.sqlite" << "Lexorun";
+        QTest::newRow("18 characters") << "123456789012345678" << "";
+        QTest::newRow("19 characters") << "1234567890123456789" << "";
+        QTest::newRow("20 characters") << "12345678901234567890" << "1";
+        QTest::newRow("empty") << "" << "";
+    }
+    void valueOfLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, value);
+        QCOMPARE(settings::valueOfLine(line), value);
+    }
+
+    void topLeftLimits_data()
+    {
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<qint64>("expectedTop");
+        QTest::addColumn<qint64>("expectedLeft");
+        QTest::newRow("negative") << "-5" << "19" << qint64(60) << qint64(20);
+        QTest::newRow("zero") << "0" << "0" << qint64(60) << qint64(20);
+        QTest::newRow("letters") << "abc" << "xyz" << qint64(60) << qint64(20);
+        QTest::newRow("inside") << "75" << "21" << qint64(75) << qint64(21);
+        QTest::newRow("fraction") << "60.9" << "20.5" << qint64(60) << qint64(20);
+        QTest::newRow("ten to the thirty") << "1e30" << "1000000000000000000000000000000"
+                                           << std::numeric_limits<qint64>::max()
+                                           << std::numeric_limits<qint64>::max();
+    }
+    void topLeftLimits()
+    {
+        QFETCH(QString, top);
+        QFETCH(QString, left);
+        QStringList values = kDefaults;
+        values[0] = top;
+        values[1] = left;
+        writeFile(settings::filePath(), expectedFile(values));
+        getAppPreferences();
+        QTEST(pTop, "expectedTop");
+        QTEST(pLeft, "expectedLeft");
+    }
+
+    void firstStartWritesDefaultFile()
+    {
+        QVERIFY(!QFile::exists(settings::filePath()));
+        getAppPreferences();
+        QCOMPARE(readFile(settings::filePath()), expectedFile(kDefaults));
+        QCOMPARE(QFileInfo(settings::filePath()).absolutePath(), QDir(scripted->appData).absolutePath());
+        // The new file is not read back: Top and Left keep 50 and 10.
+        QCOMPARE(pTop, qint64(50));
+        QCOMPARE(pLeft, qint64(10));
+        QCOMPARE(pDefaultDatabase, QStringLiteral("Lexorunda.sqlite"));
+        QCOMPARE(pDatabase, QStringLiteral("Lexorunda.sqlite"));
+        QCOMPARE(pDefaultDataPath, QStringLiteral("XXX"));
+        QCOMPARE(pDataPath, QStringLiteral("XXX"));
+        QCOMPARE(pKeyPreviousWord, QStringLiteral("P"));
+        const QStringList shortcuts = {shortcutOf(mGetwords()),    shortcutOf(mMixwords()),
+                                       shortcutOf(mAutomaticmode()), shortcutOf(mManualmode()),
+                                       shortcutOf(mIwasright()),   shortcutOf(mIwaswrong()),
+                                       shortcutOf(mPreviousword()), shortcutOf(mNextword())};
+        QCOMPARE(shortcuts, (QStringList{"Ctrl+1", "Ctrl+2", "Ctrl+3", "Ctrl+4", "Ctrl+K",
+                                         "Ctrl+J", "Ctrl+P", "Ctrl+L"}));
+        QVERIFY(scripted->shown.isEmpty());
+
+        // Read back, the limits apply.
+        getAppPreferences();
+        QCOMPARE(pTop, qint64(60));
+        QCOMPARE(pLeft, qint64(20));
+        QCOMPARE(pDefaultDataPath, QStringLiteral("XXX"));
+    }
+
+    void changedFileRoundTrip()
+    {
+        getAppPreferences();
+        pDefaultDatabase = QStringLiteral("Wörter.sqlite");
+        pDefaultDataPath = QStringLiteral("/home/user/Vocab/");
+        pKeyGetWords = QStringLiteral("g");
+        saveAppPreferences(130, 240);
+        QStringList values = kDefaults;
+        values[0] = "130";
+        values[1] = "240";
+        values[2] = "Wörter.sqlite";
+        values[3] = "/home/user/Vocab/";
+        values[4] = "g"; // written raw, as the variable holds it
+        QCOMPARE(readFile(settings::filePath()), expectedFile(values));
+        QCOMPARE(shortcutOf(mGetwords()), QStringLiteral("Ctrl+G"));
+
+        resetSettingsVariables();
+        getAppPreferences();
+        QCOMPARE(pTop, qint64(130));
+        QCOMPARE(pLeft, qint64(240));
+        QCOMPARE(pDefaultDatabase, QStringLiteral("Wörter.sqlite"));
+        QCOMPARE(pDatabase, QStringLiteral("Wörter.sqlite"));
+        QCOMPARE(pDataPath, QStringLiteral("/home/user/Vocab/"));
+        QCOMPARE(pKeyGetWords, QStringLiteral("G"));
+    }
+
+    void lineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::newRow("CR") << QByteArray("\r");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+    }
+    void lineEnds()
+    {
+        QFETCH(QByteArray, lineEnd);
+        QStringList values = kDefaults;
+        values[0] = "77";
+        values[11] = "n";
+        QByteArray bytes = expectedFile(values);
+        bytes.replace("\r", lineEnd);
+        writeFile(settings::filePath(), bytes);
+        getAppPreferences();
+        QCOMPARE(pTop, qint64(77));
+        QCOMPARE(pLeft, qint64(20));
+        QCOMPARE(pDefaultDatabase, QStringLiteral("Lexorunda.sqlite"));
+        QCOMPARE(pKeyNextWord, QStringLiteral("N"));
+    }
+
+    void truncatedFile()
+    {
+        QByteArray bytes = expectedFile(kDefaults);
+        bytes.truncate(bytes.indexOf("  <term>Top"));
+        writeFile(settings::filePath(), bytes);
+        getAppPreferences();
+        QCOMPARE(pTop, qint64(60));
+        QCOMPARE(pLeft, qint64(20));
+        QCOMPARE(pDefaultDatabase, QStringLiteral("XXX"));
+        QCOMPARE(pDataPath, QStringLiteral("XXX"));
+        QCOMPARE(pKeyGetWords, QString());
+        QVERIFY(mGetwords()->shortcut().isEmpty());
+        QVERIFY(mNextword()->shortcut().isEmpty());
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("shortcut");
+        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("two characters") << "ab" << "AB" << "";
+        QTest::newRow("lower case") << "k" << "K" << "Ctrl+K";
+        QTest::newRow("digit") << "7" << "7" << "Ctrl+7";
+    }
+    void keys()
+    {
+        QFETCH(QString, stored);
+        QStringList values = kDefaults;
+        values[4] = stored; // Get words
+        writeFile(settings::filePath(), expectedFile(values));
+        getAppPreferences();
+        QTEST(pKeyGetWords, "read");
+        QTEST(shortcutOf(mGetwords()), "shortcut");
+    }
+
+    void firstInMenuOrderKeepsAKey()
+    {
+        QStringList values = kDefaults;
+        values[11] = "1"; // Next word asks for Get words' key
+        values[8] = "Q";  // I was right asks for Quit's key
+        writeFile(settings::filePath(), expectedFile(values));
+        getAppPreferences();
+        QCOMPARE(shortcutOf(mGetwords()), QStringLiteral("Ctrl+1"));
+        QVERIFY(mNextword()->shortcut().isEmpty());
+        QVERIFY(mIwasright()->shortcut().isEmpty());
+        QCOMPARE(shortcutOf(Menu::instance().item("mQuit")), QStringLiteral("Ctrl+Q"));
+    }
+
+    void saveWithTopZero_data()
+    {
+        QTest::addColumn<qint64>("top");
+        QTest::addColumn<qint64>("left");
+        QTest::addColumn<QString>("writtenTop");
+        QTest::addColumn<QString>("writtenLeft");
+        QTest::addColumn<qint64>("readLeft");
+        QTest::newRow("top 0 writes the stored position") << qint64(0) << qint64(500) << "88" << "99" << qint64(99);
+        QTest::newRow("left 0 is written as given") << qint64(120) << qint64(0) << "120" << "0" << qint64(20);
+    }
+    void saveWithTopZero()
+    {
+        getAppPreferences();
+        pTop = 88;
+        pLeft = 99;
+        QFETCH(qint64, top);
+        QFETCH(qint64, left);
+        QFETCH(QString, writtenTop);
+        QFETCH(QString, writtenLeft);
+        saveAppPreferences(top, left);
+        QStringList values = kDefaults;
+        values[0] = writtenTop;
+        values[1] = writtenLeft;
+        QCOMPARE(readFile(settings::filePath()), expectedFile(values));
+        QCOMPARE(pTop, qint64(88)); // saving changes no variable
+        getAppPreferences();
+        QTEST(pLeft, "readLeft");
+    }
+
+    void saveWithFileMissingKeepsCurrentValues()
+    {
+        getAppPreferences();
+        QFile::remove(settings::filePath());
+        pDefaultDatabase = QStringLiteral("Chosen.sqlite");
+        pDefaultDataPath = QStringLiteral("/data/");
+        pDataPath = QStringLiteral("/open/");
+        pKeyIWasRight = QStringLiteral("R");
+        pTop = 70;
+        pLeft = 30;
+        saveAppPreferences(200, 300);
+        QStringList values = kDefaults;
+        values[0] = "200";
+        values[1] = "300";
+        values[2] = "Chosen.sqlite";
+        values[3] = "/data/";
+        values[8] = "R";
+        QCOMPARE(readFile(settings::filePath()), expectedFile(values));
+        QCOMPARE(pDataPath, QStringLiteral("/open/"));
+        QCOMPARE(pTop, qint64(70));
+        QCOMPARE(pKeyIWasRight, QStringLiteral("R"));
+        QCOMPARE(shortcutOf(mIwasright()), QStringLiteral("Ctrl+R"));
+    }
+
+    void failedWriteKeepsOldFile()
+    {
+        getAppPreferences();
+        const QByteArray before = readFile(settings::filePath());
+        pDefaultDatabase = QStringLiteral("Other.sqlite");
+        {
+            FileSizeLimit limit(64);
+            saveAppPreferences(100, 100);
+        }
+        QCOMPARE(scripted->shown,
+                 QStringList{QStringLiteral("Error writing the preferences file (IOException).")});
+        QCOMPARE(readFile(settings::filePath()), before);
+        QCOMPARE(QDir(scripted->appData).entryList(QDir::Files), QStringList{QFileInfo(settings::filePath()).fileName()});
+    }
+
+    void failedCreateRaises()
+    {
+        FileSizeLimit limit(64);
+        QVERIFY_THROWS_EXCEPTION(platform::IOError, createAppPreferences());
+        QVERIFY(!QFile::exists(settings::filePath()));
+        QCOMPARE(pTop, qint64(0));
+    }
+
+    void unopenableFolder_data()
+    {
+        QTest::addColumn<bool>("creating");
+        QTest::newRow("create") << true;
+        QTest::newRow("save") << false;
+    }
+    void unopenableFolder()
+    {
+        QFETCH(bool, creating);
+        // A folder under a regular file can never be made, even for root.
+        const QString blocker = scripted->root.filePath("blocker");
+        writeFile(blocker, "x");
+        scripted->appData = blocker + "/config";
+        if (creating)
+            getAppPreferences();
+        else
+            saveAppPreferences(100, 100);
+        QCOMPARE(scripted->shown,
+                 QStringList{creating ? QStringLiteral("Unable to write the prefrence file.")
+                                      : QStringLiteral("Unable to write the preference file.")});
+        QCOMPARE(pTop, qint64(0));
+    }
+
+    void unreadableFileRaises()
+    {
+        // A folder in the file's place exists but cannot be read as a file.
+        QDir().mkpath(settings::filePath());
+        QVERIFY_THROWS_EXCEPTION(platform::IOError, getAppPreferences());
+    }
+};
+
+LEXORUNDA_TEST_MAIN(TestSettings)
+#include "tst_settings.moc"
