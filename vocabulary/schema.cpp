@@ -1,0 +1,149 @@
+#include "vocabulary/schema.h"
+
+#include <QStringList>
+
+namespace schema {
+
+QString engineCode(const QSqlError &error) { return error.nativeErrorCode(); }
+
+namespace {
+
+// Runs one CREATE statement; the engine's code 1 counts as success.
+bool createOne(const QSqlDatabase &db, const char *statement, QSqlError *error)
+{
+    QSqlQuery query(db);
+    if (query.exec(QString::fromLatin1(statement)))
+        return true;
+    *error = query.lastError();
+    return engineCode(*error) == QStringLiteral("1");
+}
+
+} // namespace
+
+bool createTables(const QSqlDatabase &db, QString *failure)
+{
+    QSqlError error;
+    if (!createOne(db, createFlash, &error)) {
+        *failure = QStringLiteral("Error in creating the flash table. (") + error.databaseText()
+                   + QStringLiteral(" (") + engineCode(error) + QStringLiteral(").");
+        return false;
+    }
+    if (!createOne(db, createCodes, &error)) {
+        *failure = QStringLiteral("Error in creating the codes table. ") + error.databaseText()
+                   + QStringLiteral(" (") + engineCode(error) + QStringLiteral(").");
+        return false;
+    }
+    return true;
+}
+
+Row defaultCodes(const QString &language, qint64 chapterPosition, qint64 frequencyPosition,
+                 qint64 typePosition)
+{
+    const auto flag = [](qint64 position) {
+        return position > 0 ? QStringLiteral("1") : QStringLiteral("0");
+    };
+    const QString times = QStringLiteral("Times New Roman");
+    return {
+        {QStringLiteral("dbVersion"), QStringLiteral("1")},
+        {QStringLiteral("dbLanguageName"), language},
+        {QStringLiteral("dbSayWord"), QStringLiteral("0")},
+        {QStringLiteral("dbSayMeaning"), QStringLiteral("0")},
+        {QStringLiteral("dbSayWordFrequency"), QStringLiteral("0")},
+        {QStringLiteral("dbSayIgnore"), QStringLiteral("1")},
+        {QStringLiteral("dbHighDiff"), QStringLiteral("5")},
+        {QStringLiteral("dbLowDiff"), QStringLiteral("1")},
+        {QStringLiteral("dbSearchChapter"), flag(chapterPosition)},
+        {QStringLiteral("dbHighChpt"), QStringLiteral("99")},
+        {QStringLiteral("dbLowChpt"), QStringLiteral("1")},
+        {QStringLiteral("dbSearchFrequency"), flag(frequencyPosition)},
+        {QStringLiteral("dbHighFreq"), QStringLiteral("99999")},
+        {QStringLiteral("dbLowFreq"), QStringLiteral("1")},
+        {QStringLiteral("dbAcceptableTypes"), QStringLiteral("NVAPOSGU")},
+        {QStringLiteral("dbSearchType"), flag(typePosition)},
+        {QStringLiteral("dbNoun"), QStringLiteral("1")},
+        {QStringLiteral("dbAdj"), QStringLiteral("1")},
+        {QStringLiteral("dbVerb"), QStringLiteral("1")},
+        {QStringLiteral("dbPrep"), QStringLiteral("1")},
+        {QStringLiteral("dbOther"), QStringLiteral("1")},
+        {QStringLiteral("dbGram"), QStringLiteral("0")},
+        {QStringLiteral("dbStem"), QStringLiteral("0")},
+        {QStringLiteral("dbSetDiffAuto"), QStringLiteral("1")},
+        {QStringLiteral("dbSeconds"), QStringLiteral("2")},
+        {QStringLiteral("dbDirection"), QStringLiteral("1")},
+        {QStringLiteral("dbFontOfForeign"), times},
+        {QStringLiteral("dbSizeOfForeign"), QStringLiteral("128")},
+        {QStringLiteral("dbColorOfForeign"), QStringLiteral("Blue")},
+        {QStringLiteral("dbPrintFontOfForeign"), times},
+        {QStringLiteral("dbPrintSizeOfForeign"), QStringLiteral("12")},
+        {QStringLiteral("dbFontOfMeaning"), times},
+        {QStringLiteral("dbSizeOfMeaning"), QStringLiteral("60")},
+        {QStringLiteral("dbPrintFontOfMeaning"), times},
+        {QStringLiteral("dbPrintSizeOfMeaning"), QStringLiteral("12")},
+        {QStringLiteral("dbSizeOfParts"), QStringLiteral("72")},
+    };
+}
+
+QString insertStatement(const QString &table, const QStringList &columns)
+{
+    const QStringList marks(columns.size(), QStringLiteral("?"));
+    return QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (")
+           + columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
+           + marks.join(QLatin1Char(',')) + QStringLiteral(")");
+}
+
+bool insertRow(const QSqlDatabase &db, const QString &table,
+               const QList<QPair<QString, QVariant>> &row, QSqlError *error)
+{
+    QStringList columns;
+    for (const auto &[column, value] : row)
+        columns << column;
+    QSqlQuery query(db);
+    bool ok = query.prepare(insertStatement(table, columns));
+    if (ok) {
+        for (const auto &[column, value] : row)
+            query.addBindValue(value);
+        ok = query.exec();
+    }
+    if (!ok)
+        *error = query.lastError();
+    return ok;
+}
+
+bool insertCodes(const QSqlDatabase &db, const Row &row, QString *failure)
+{
+    QList<QPair<QString, QVariant>> values;
+    for (const auto &[column, value] : row)
+        values.append({column, textValue(value)});
+    QSqlError error;
+    if (insertRow(db, QStringLiteral("codes"), values, &error))
+        return true;
+    const QString twoCRs = QStringLiteral("\r\r");
+    *failure = QStringLiteral("There was an error creating the codes file. ") + twoCRs
+               + error.databaseText() + twoCRs + engineCode(error) + twoCRs
+               + QStringLiteral("You will need to reimport the data.");
+    return false;
+}
+
+QVariant textValue(const QString &value)
+{
+    return value.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(value);
+}
+
+FlashInsert::FlashInsert(const QSqlDatabase &db) : m_query(db)
+{
+    QStringList columns;
+    for (const char *column : flashColumns)
+        columns << QString::fromLatin1(column);
+    m_prepared = m_query.prepare(insertStatement(QStringLiteral("flash"), columns));
+}
+
+bool FlashInsert::insert(const std::array<QVariant, 11> &values)
+{
+    if (!m_prepared)
+        return false;
+    for (int i = 0; i < int(values.size()); ++i)
+        m_query.bindValue(i, values[i]);
+    return m_query.exec();
+}
+
+} // namespace schema

@@ -1,0 +1,89 @@
+#pragma once
+// The vocabulary database format: the two tables, the preferences row a new
+// database starts with, and the messages for the failures of creating them.
+// The import and every test fixture make their databases through here.
+#include <QList>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <array>
+
+namespace schema {
+
+// The statements exactly as every database has been created with them.
+inline constexpr char createFlash[] =
+    "CREATE TABLE flash (dbSequence integer PRIMARY KEY AUTOINCREMENT NOT NULL, "
+    "dbChapter integer(7), dbGK integer(8), dbDifficulty integer(2), dbFrequency integer(8),"
+    "dbType char(1), dbSetDiffWordAuto integer(2), dbCounter integer(3),dbWord char(128), "
+    "dbSayWordFile char(128),dbMeaning char(128), dbPrincipalParts char(128) );";
+
+inline constexpr char createCodes[] =
+    "CREATE TABLE codes (dbSequenceCode integer PRIMARY KEY AUTOINCREMENT NOT NULL,"
+    "dbVersion integer(7),dbLanguageName char(20),dbSayWord integer(2),dbSayMeaning integer(2),"
+    "dbSayWordFrequency integer(2),dbSayIgnore integer(2),dbHighDiff integer(3),"
+    "dbLowDiff integer(3),dbSearchChapter integer(2),dbHighChpt integer(7),dbLowChpt integer(7),"
+    "dbSearchFrequency integer(8),dbHighFreq integer(8),dbLowFreq integer(8),"
+    "dbAcceptableTypes char(50),dbSearchType integer(2),dbNoun integer(2),dbAdj integer(2),"
+    "dbVerb integer(2),dbPrep integer(2),dbOther integer(2),dbGram integer(2),dbStem integer(2),"
+    "dbSetDiffAuto integer(2),dbSeconds integer(7),dbDirection integer(2),"
+    "dbFontOfForeign char(128),dbSizeOfForeign integer(7),dbColorOfForeign char(128),"
+    "dbPrintFontOfForeign char(128),dbPrintSizeOfForeign integer(7),dbFontOfMeaning char(128),"
+    "dbSizeOfMeaning integer(7),dbPrintFontOfMeaning char(128),dbPrintSizeOfMeaning integer(7),"
+    "dbSizeOfParts integer(7) );";
+
+// The eleven word columns that a writer fills, in the order of the fields of
+// an import line (dbSequence is assigned by the engine).
+inline constexpr std::array<const char *, 11> flashColumns = {
+    "dbChapter", "dbType",         "dbFrequency",   "dbWord",    "dbMeaning",   "dbGK",
+    "dbPrincipalParts", "dbSayWordFile", "dbCounter", "dbDifficulty", "dbSetDiffWordAuto"};
+
+// The engine's code of a failure as decimal text ("" when the engine gave none).
+QString engineCode(const QSqlError &error);
+
+// Runs the two CREATE statements. A statement that fails with the engine's
+// code 1 (the table exists already) is passed over. Returns false with the
+// message to show when either fails otherwise.
+bool createTables(const QSqlDatabase &db, QString *failure);
+
+// The preferences row of a new database, column by column (without the key),
+// for a language and the positions of chapter, frequency and type in the
+// import file (0: the file has no such field).
+using Row = QList<QPair<QString, QString>>;
+Row defaultCodes(const QString &language, qint64 chapterPosition, qint64 frequencyPosition,
+                 qint64 typePosition);
+
+// Inserts a row into codes, every value bound as text. Returns false with the
+// message to show when the engine refuses it.
+bool insertCodes(const QSqlDatabase &db, const Row &row, QString *failure);
+
+// "INSERT INTO table (columns) VALUES (?, ...)" for the program's own table
+// and column names; the values are always bound.
+QString insertStatement(const QString &table, const QStringList &columns);
+// Inserts one row of bound values (an invalid QVariant stores NULL).
+bool insertRow(const QSqlDatabase &db, const QString &table,
+               const QList<QPair<QString, QVariant>> &row, QSqlError *error);
+
+// The text value bound for a field: never NULL, since Qt binds a null QString
+// as NULL.
+QVariant textValue(const QString &value);
+
+// One prepared INSERT into flash for many rows. The values are given in the
+// order of flashColumns; an invalid QVariant stores NULL.
+class FlashInsert {
+public:
+    explicit FlashInsert(const QSqlDatabase &db);
+    bool insert(const std::array<QVariant, 11> &values);
+    QSqlError lastError() const { return m_query.lastError(); }
+    // Releases the statement so that no read or lock stays open.
+    void finish() { m_query.finish(); }
+
+private:
+    QSqlQuery m_query;
+    bool m_prepared = false;
+};
+
+} // namespace schema
