@@ -23,6 +23,12 @@ public:
 
 protected:
     static void forgetInstance() { s_instance = nullptr; }
+    // Stores a window built without its opening code as the shared instance.
+    static T *storeInstance(T *window)
+    {
+        s_instance = window;
+        return window;
+    }
 
 private:
     static inline QPointer<T> s_instance;

@@ -1,0 +1,121 @@
+#pragma once
+// The program's one main window: the toolbar strip, the card and the details
+// strip, with the shared menu bar. It is created once, when the splash hands
+// over, and lives until the program ends.
+//
+// The window's behaviour lives in files of its own (drill/wndLexorunda_*.cpp),
+// each adding its declarations in a section of its own below.
+#include "platform/instance.h"
+#include "platform/layout.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+class wndLexorunda : public QMainWindow, public platform::SharedInstance<wndLexorunda> {
+    Q_OBJECT
+
+public:
+    // ===================================================================
+    // Layout and controls
+    // ===================================================================
+
+    // The size of the content area (below the menu bar) at creation, and its
+    // limits.
+    static constexpr QSize designSize{1080, 600};
+    static constexpr QSize largestSize{1920, 1080};
+
+    wndLexorunda();
+    ~wndLexorunda() override;
+
+    // The Open handler: runs once, after the window has been built and stored
+    // as the shared instance.
+    void openWindow();
+
+    // Builds the window and stores it as the shared instance without running
+    // its Open handler (for tests and the benchmark). Returns the instance
+    // that exists already, if any.
+    static wndLexorunda *createWithoutOpening();
+
+    // The content area below the menu bar, in which every control is placed.
+    QWidget *content() const { return m_content; }
+
+    // The controls, in creation order. Controls of the toolbar strip are
+    // children of recToolbar, those of the details strip of fraSpecifics.
+    QFrame *recToolbar = nullptr;
+    QPushButton *bbSession = nullptr;
+    QPushButton *bbGet = nullptr;
+    QPushButton *bbMix = nullptr;
+    QPushButton *bbAutomatic = nullptr;
+    QPushButton *bbManual = nullptr;
+    QPushButton *bbPrevious = nullptr;
+    QPushButton *bbWrong = nullptr;
+    QPushButton *bbRight = nullptr;
+    QPushButton *bbNext = nullptr;
+    QGroupBox *fraSpecifics = nullptr;
+    QCheckBox *chkSetDiffWordAuto = nullptr;
+    QComboBox *lstDifficulty = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *lblChapter = nullptr;
+    QLabel *lblFrequency = nullptr;
+    QCheckBox *chkSay = nullptr;
+    QLabel *lblType = nullptr;
+    QLabel *lblMeaning = nullptr;
+    QLabel *lblParts = nullptr;
+    QLabel *lblWord = nullptr;
+    // The drill's timer: 2000 ms, repeating when switched on, off at creation.
+    QTimer *Timer1 = nullptr;
+
+    // The window's own members.
+    bool bolCurrentSetDiffAuto = false; // the card word's per-word automatic flag as loaded
+    qint64 intCurrentDifficulty = 0;    // difficulty of the word on the card
+    qint64 intCurrentCounter = 0;       // right/wrong counter of the card word as loaded
+    QString strType;                    // type letter of the word whose meaning shows
+    QString pFlashMode;                 // "MANUAL", "AUTO" or "PAUSE"
+    QDateTime timSessionStart;          // when the session began
+
+    // Fills the difficulty popup with its six rows and selects the blank one.
+    void lstDifficulty_Open();
+
+    // The nine toolbar buttons' clicks and Timer1's ticks call the handler
+    // named after the control (bbGet -> bbGet_Action, Timer1 -> Timer1_Action).
+    // A handler is found by name: declare it Q_INVOKABLE, without arguments.
+    // It runs inside platform::guard.
+
+    // Where a control stands when the content area has its design size, in
+    // its parent's coordinates, and the edges it keeps its distance to.
+    struct Placement {
+        QWidget *control;
+        QRect design;
+        platform::Anchors anchors;
+    };
+    const QList<Placement> &placements() const { return m_placements; }
+    // Places every control for the content area's current size.
+    void anchorControls();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void place(QWidget *control, const QRect &windowRect, platform::Anchors anchors);
+    void runHandler(const char *handler);
+
+    QWidget *m_content = nullptr;
+    QList<Placement> m_placements;
+};
