@@ -4,6 +4,8 @@
 
 #include <QTextStream>
 
+int benchSave(const QStringList &args);
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
@@ -11,7 +13,11 @@ int main(int argc, char **argv)
     App app(argc, argv);
     app.earlyStartup();
     const QStringList args = app.arguments().mid(1);
+    const QString command = args.value(0);
+    if (command == QLatin1String("save"))
+        return benchSave(args.mid(1));
     QTextStream err(stderr);
-    err << "usage: lexorunda-bench COMMAND ...\n";
-    return args.isEmpty() ? 2 : 2;
+    err << "usage: lexorunda-bench COMMAND ...\n"
+           "  save DB.sqlite N   grade the first N words and time the save of the changes\n";
+    return 2;
 }

@@ -1,5 +1,6 @@
 #include "drill/wndLexorunda.h"
 #include "app/menu.h"
+#include "platform/menudispatch.h"
 #include "platform/seams.h"
 
 #include <QApplication>
@@ -57,6 +58,8 @@ wndLexorunda::wndLexorunda()
     Layout();
     CreateControls();
     anchorControls();
+    AddMenuHandlers(this);
+    platform::MenuDispatch::instance().addEnabler(this, [this] { Event_EnableMenuItems(); });
 }
 
 wndLexorunda::~wndLexorunda() = default;

@@ -105,6 +105,71 @@ public:
     // Places every control for the content area's current size.
     void anchorControls();
 
+    // ===================================================================
+    // Menu handlers and the enabling of the menu items
+    // (drill/wndLexorunda_menus.cpp)
+    // ===================================================================
+
+    // Registers the window's menu handlers by item name; run once by the
+    // constructor, on the window itself.
+    void AddMenuHandlers(wndLexorunda *window);
+    // Enables the items that the window's state allows; runs at every
+    // refresh of the menu bar, after every item has been disabled.
+    void Event_EnableMenuItems();
+
+    // ===================================================================
+    // Card display, pronunciation, grading and pending changes
+    // (drill/wndLexorunda_card.cpp)
+    // ===================================================================
+
+    // Reads the current word (element intRandomCounter of arrRandom) into
+    // arrWord and its starting difficulty and flag. A word that cannot be
+    // read is reported and leaves a blank card that is not graded.
+    void loadWord();
+    // The word side: loads the word, fits and shows it alone.
+    void showWord();
+    // The meaning side of the word that showWord loaded.
+    void showMeaning();
+    // The part of showMeaning that takes the word's values (the card's
+    // difficulty, counter, flag and type, the popup row and the per-word box)
+    // without showing or measuring anything.
+    void setMeaningValues();
+    // Blanks the card.
+    void clearFields();
+    // Applies the session's display settings: the timer period, the fonts,
+    // sizes and colour of the card labels, and the Mute box.
+    void setScreenValues();
+    // Plays the shown word's recording, or its meaning's.
+    void sayWord();
+    void sayMeaning();
+
+    // True when the popup or the per-word box differs from the loaded word.
+    bool checkForChanges();
+    // Stores a pending change for the shown word; kind is "right", "wrong"
+    // or empty (an edit alone).
+    void storeChanges(const QString &kind);
+    // Records the shown word as missed. wordsNextWrong calls it right after
+    // storeChanges("wrong").
+    void recordMiss();
+    // Asks whether to save the pending changes and saves or discards them.
+    // Returns false when a change the user asked to save was not written
+    // (after a failure that wrote nothing, everything stays pending).
+    bool fileSaveChanges();
+    // Asks whether to discard the pending changes.
+    void fileIgnoreChanges();
+    // Empties the pending changes and the missed words.
+    void clearChanges();
+
+    bool _mSavechanges_Action();
+    bool _mIgnorechanges_Action();
+
+    // True while the card holds a word read from the database; a card whose
+    // word could not be read stores no change and records no miss.
+    bool bolWordLoaded = false;
+    // The database file in which the pending changes were made; they are
+    // written into no other.
+    QString pChangesDatabase;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

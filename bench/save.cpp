@@ -1,0 +1,73 @@
+// lexorunda-bench save DB N: grades the first N words of a database "right"
+// through the main window's card methods and times the save of the pending
+// changes.
+#include "app/globals.h"
+#include "drill/wndLexorunda.h"
+#include "platform/scripted.h"
+
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+
+using namespace globals;
+
+int benchSave(const QStringList &args)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    bool numberOk = false;
+    const qint64 wanted = args.value(1).toLongLong(&numberOk);
+    if (args.size() != 2 || !numberOk || wanted < 0) {
+        err << "usage: lexorunda-bench save DB.sqlite N\n";
+        return 2;
+    }
+    platform::Scripted scripted;
+    scripted.onMessage = [&err](const QString &text) { err << text << '\n'; err.flush(); };
+
+    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-save"));
+    db.setDatabaseName(args[0]);
+    if (!db.open()) {
+        err << "cannot open " << args[0] << ": " << db.lastError().text() << '\n';
+        return 1;
+    }
+    arrRandom.clear();
+    {
+        QSqlQuery select(db);
+        select.setForwardOnly(true);
+        if (!select.prepare(QStringLiteral("SELECT dbSequence FROM flash ORDER BY dbSequence LIMIT ?"))) {
+            err << select.lastError().text() << '\n';
+            return 1;
+        }
+        select.addBindValue(wanted);
+        if (!select.exec()) {
+            err << select.lastError().text() << '\n';
+            return 1;
+        }
+        while (select.next())
+            arrRandom << select.value(0).toLongLong();
+    }
+    intNumberOfWords = arrRandom.size() - 1;
+    bolSetDiffAuto = true;
+
+    wndLexorunda *window = wndLexorunda::createWithoutOpening();
+    window->pFlashMode = QStringLiteral("MANUAL");
+    window->clearChanges();
+    for (intRandomCounter = 0; intRandomCounter <= intNumberOfWords; ++intRandomCounter) {
+        window->loadWord();
+        window->setMeaningValues();
+        window->storeChanges(QStringLiteral("right"));
+    }
+    err << "pending changes: " << intSavePointer << '\n';
+    err.flush();
+
+    scripted.answers << platform::Answer::Action;
+    QElapsedTimer timer;
+    timer.start();
+    const bool saved = window->fileSaveChanges();
+    out << timer.elapsed() << '\n';
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-save"));
+    return saved ? 0 : 1;
+}

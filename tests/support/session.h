@@ -1,0 +1,34 @@
+#pragma once
+// A drill session for tests and without the main window's opening code:
+// a small database opened as db, its words selected in sequence order, the
+// lists sized for them, the session copy of the criteria set, and the main
+// window created without its Open handler, idle in manual mode.
+//
+//   QVERIFY(fixture::createDatabase(path, words));
+//   wndLexorunda *w = session::start(path);          // every word selected
+//   w->showWord(); w->showMeaning(); w->storeChanges("right");
+//   session::end();                                   // closes db
+#include <QList>
+#include <QString>
+
+class wndLexorunda;
+
+namespace session {
+
+// Opens the database file as db and selects the given sequence numbers in
+// this order (every word of flash, in sequence order, when none are given).
+// Returns the main window, with a blank card, the Mute box ticked and the
+// display settings applied. Nothing is pending and no word is missed.
+wndLexorunda *start(const QString &path, const QList<qint64> &sequences = {});
+
+// The session copy of the criteria that start() sets: difficulty 1 to 5, no
+// chapter, frequency or type criterion, automatic difficulty on, 2 seconds,
+// "Times New Roman" 72 in black for the word, parts at 36, "Verdana" 36 for
+// the meaning, no recordings, a missing rare recording not reported,
+// language "Greek", and the database's folder as the data path.
+void setCriteria(const QString &path);
+
+// Closes db.
+void end();
+
+} // namespace session
