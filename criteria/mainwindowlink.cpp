@@ -1,6 +1,13 @@
 #include "criteria/mainwindowlink.h"
+#include "drill/wndLexorunda.h"
 
 namespace criteria {
+
+QRect mainWindowGeometry()
+{
+    const QWidget *content = wndLexorunda::instance()->content();
+    return QRect(content->mapToGlobal(QPoint(0, 0)), content->size());
+}
 
 MainWindowLink &mainWindowLink()
 {

@@ -1,21 +1,24 @@
 #pragma once
 // What the criteria window needs of the main window: where it stands, to
 // centre over it, and the re-application of the session's display settings
-// after an accepted OK. Kept as two replaceable functions so the criteria
-// window does not depend on the main window's class.
+// after an accepted OK. Two replaceable functions, so a test can stand in for
+// the main window; by default they reach the one main window.
 #include <QRect>
 #include <functional>
 
 namespace criteria {
 
+// The main window's Left, Top, Width and Height: its content area (below the
+// menu bar) on the screen.
+QRect mainWindowGeometry();
+
 struct MainWindowLink {
-    // The main window's Left, Top, Width and Height.
-    std::function<QRect()> geometry;
-    // The main window's setScreenValues.
+    std::function<QRect()> geometry = mainWindowGeometry;
+    // The main window's setScreenValues; nothing until the main window has one.
     std::function<void()> setScreenValues;
 };
 
-// The link in use; both functions are empty until the main window sets them.
+// The link in use. Assigning {} puts the main window back.
 MainWindowLink &mainWindowLink();
 
 } // namespace criteria

@@ -2,6 +2,7 @@
 #include "criteria/mainwindowlink.h"
 #include "criteria/numberfield.h"
 #include "criteria/wndSearch.h"
+#include "drill/wndLexorunda.h"
 #include "platform/scripted.h"
 #include "support/testmain.h"
 
@@ -146,6 +147,21 @@ private slots:
         // Given in window coordinates: 35 + 23 = 58 across, inside its group.
         QCOMPARE(w->radDiff1->geometry(), QRect(23, 30, 90, 18));
         QCOMPARE(w->Label1->textFormat(), Qt::PlainText);
+    }
+
+    void centresOverTheMainWindow()
+    {
+        criteria::mainWindowLink().geometry = criteria::mainWindowGeometry;
+        wndLexorunda *main = wndLexorunda::createWithoutOpening();
+        main->setGeometry(QRect(100, 150, 1200, 700));
+        main->show();
+        const QWidget *content = main->content();
+        const QRect area(content->mapToGlobal(QPoint(0, 0)), content->size());
+        QVERIFY(area.top() > 150); // below the menu bar
+        wndSearch *w = wndSearch::instance();
+        QCOMPARE(w->geometry().topLeft(), criteria::centredOver(area, QSize(541, 548)));
+        QCOMPARE(main->geometry(), QRect(100, 150, 1200, 700)); // the main window stays
+        delete main;
     }
 
     void openingValues()
