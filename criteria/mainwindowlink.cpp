@@ -9,6 +9,8 @@ QRect mainWindowGeometry()
     return QRect(content->mapToGlobal(QPoint(0, 0)), content->size());
 }
 
+void mainWindowSetScreenValues() { wndLexorunda::instance()->setScreenValues(); }
+
 MainWindowLink &mainWindowLink()
 {
     static MainWindowLink link;

@@ -11,11 +11,12 @@ namespace criteria {
 // The main window's Left, Top, Width and Height: its content area (below the
 // menu bar) on the screen.
 QRect mainWindowGeometry();
+// The main window's setScreenValues.
+void mainWindowSetScreenValues();
 
 struct MainWindowLink {
     std::function<QRect()> geometry = mainWindowGeometry;
-    // The main window's setScreenValues; nothing until the main window has one.
-    std::function<void()> setScreenValues;
+    std::function<void()> setScreenValues = mainWindowSetScreenValues;
 };
 
 // The link in use. Assigning {} puts the main window back.

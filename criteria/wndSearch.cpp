@@ -326,9 +326,8 @@ void wndSearch::popSayWordFrequency_Open()
 
 void wndSearch::Event_Open()
 {
-    const auto &link = criteria::mainWindowLink();
-    if (link.geometry)
-        setGeometry(QRect(criteria::centredOver(link.geometry(), size()), size()));
+    setGeometry(QRect(criteria::centredOver(criteria::mainWindowLink().geometry(), size()),
+                      size()));
     TabPanel1->setCurrentIndex(0);
 }
 
@@ -340,8 +339,7 @@ void wndSearch::btnSOK_Action()
         || !checkSeconds())
         return;
     saveValues();
-    if (const auto &apply = criteria::mainWindowLink().setScreenValues)
-        apply();
+    criteria::mainWindowLink().setScreenValues();
     close();
 }
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace globals;
 
@@ -151,7 +152,7 @@ private slots:
 
     void centresOverTheMainWindow()
     {
-        criteria::mainWindowLink().geometry = criteria::mainWindowGeometry;
+        criteria::mainWindowLink() = {};
         wndLexorunda *main = wndLexorunda::createWithoutOpening();
         main->setGeometry(QRect(100, 150, 1200, 700));
         main->show();
@@ -161,6 +162,31 @@ private slots:
         wndSearch *w = wndSearch::instance();
         QCOMPARE(w->geometry().topLeft(), criteria::centredOver(area, QSize(541, 548)));
         QCOMPARE(main->geometry(), QRect(100, 150, 1200, 700)); // the main window stays
+        delete main;
+    }
+
+    void okAppliesTheDisplaySettings_data()
+    {
+        QTest::addColumn<bool>("sayWord");
+        QTest::addColumn<bool>("muteShown");
+        QTest::newRow("Pronounce word on") << true << true;
+        QTest::newRow("both off") << false << false;
+    }
+    void okAppliesTheDisplaySettings()
+    {
+        QFETCH(bool, sayWord);
+        criteria::mainWindowLink() = {};
+        wndLexorunda *main = wndLexorunda::createWithoutOpening();
+        main->chkSay->setChecked(true);
+        wndSearch *w = wndSearch::instance();
+        w->chkSayWord->setChecked(sayWord);
+        w->fldSeconds->setText("7");
+        w->btnSOK->click();
+        QVERIFY(!wndSearch::existing());
+        QCOMPARE(main->Timer1->interval(), 7000);
+        QTEST(!main->chkSay->isHidden(), "muteShown");
+        if (sayWord)
+            QVERIFY(!main->chkSay->isChecked());
         delete main;
     }
 
