@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/dlgAbout.h"
 #include "app/filetypes.h"
 #include "app/menu.h"
 #include "platform/menudispatch.h"
@@ -31,5 +32,6 @@ void App::Event_EnableMenuItems()
 
 bool App::_mAbout_Action()
 {
+    dlgAbout::showAbout();
     return false;
 }

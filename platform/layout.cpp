@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
@@ -59,6 +61,25 @@ QRect roomForText(const QWidget *control, const QRect &design, int parentWidth)
     if (room.right() >= parentWidth)
         room.moveLeft(std::max(0, parentWidth - room.width()));
     return room;
+}
+
+QPoint centredOver(const QRect &area, const QSize &size)
+{
+    // Halves of whole numbers, rounded down (toward minus infinity).
+    auto half = [](int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); };
+    return QPoint(area.left() + half(area.width()) - half(size.width()),
+                  area.top() + half(area.height()) - half(size.height()));
+}
+
+void centreWindow(QWidget *window, const QRect &area)
+{
+    window->setGeometry(QRect(centredOver(area, window->size()), window->size()));
+}
+
+QRect firstScreenArea()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return screens.isEmpty() ? QRect() : screens.first()->geometry();
 }
 
 } // namespace platform

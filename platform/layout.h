@@ -29,4 +29,16 @@ QRect anchoredRect(const QRect &design, const QSize &designParent, const QSize &
 // labels keep their width and only grow downward.
 QRect roomForText(const QWidget *control, const QRect &design, int parentWidth);
 
+// The top-left corner that centres a window of `size` over `area`: each half
+// is rounded down before the subtraction, so the window keeps its full size
+// and may reach past the area's edges.
+QPoint centredOver(const QRect &area, const QSize &size);
+
+// Moves a window's content area (its geometry, without a frame) so that it
+// is centred over `area` by centredOver().
+void centreWindow(QWidget *window, const QRect &area);
+
+// The full area of the first screen, in desktop coordinates.
+QRect firstScreenArea();
+
 } // namespace platform

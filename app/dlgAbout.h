@@ -1,0 +1,44 @@
+#pragma once
+// The About window: the program's picture with the notice of the splash. It
+// is shown without waiting, centred on the first screen, and closes at the
+// first click or key, after which the menus' enabled states are refreshed.
+// Closing ends the instance; the next About makes a fresh one.
+#include "platform/instance.h"
+
+#include <QDialog>
+
+class QLabel;
+
+class dlgAbout : public QDialog, public platform::SharedInstance<dlgAbout> {
+    Q_OBJECT
+public:
+    dlgAbout();
+
+    // The About command: shows the one About window in front, without waiting.
+    static void showAbout();
+
+    // The Open handler: centres the window on the first screen.
+    void openWindow();
+
+    // Closes the window, then refreshes the menus' enabled states.
+    void clickToClose();
+
+    QLabel *Label2 = nullptr;
+
+    bool Label2_MouseDown();
+    bool Event_KeyDown();
+    bool Event_MouseDown();
+    void Event_Open();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+};

@@ -1,0 +1,103 @@
+#include "app/wndStart.h"
+#include "app/backdrop.h"
+#include "drill/wndLexorunda.h"
+#include "platform/layout.h"
+#include "platform/seams.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
+wndStart::wndStart()
+{
+    setObjectName(QStringLiteral("wndStart"));
+    Layout();
+    CreateControls();
+}
+
+QString wndStart::noticeText()
+{
+    return QStringLiteral("Lexorunda\u2122 flash cards\r\n"
+                          "\u00A9 Orvane Learning Tools\r\n"
+                          "Version 5.6\r\n"
+                          "All rights reserved.\r\n"
+                          "\r\n"
+                          "Click to close");
+}
+
+void wndStart::Layout()
+{
+    // The backdrop is drawn in paintEvent.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("Lexorunda\u2122"));
+    setFixedSize(640, 360);
+}
+
+void wndStart::CreateControls() { _CreateControls0(); }
+
+void wndStart::_CreateControls0()
+{
+    Label2 = backdrop::label(this, QRect(78, 193, 254, 107), 12, noticeText());
+    Label2->installEventFilter(this);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(5000);
+    connect(Timer1, &QTimer::timeout, this, [this] { platform::guard([this] { Timer1_Action(); }); });
+    Timer1->start();
+}
+
+void wndStart::openWindow() { Event_Open(); }
+
+void wndStart::Event_Open()
+{
+    platform::centreWindow(this, platform::firstScreenArea());
+    show();
+    raise();
+    activateWindow();
+}
+
+void wndStart::clickToClose()
+{
+    hide();
+    wndLexorunda *main = wndLexorunda::instance();
+    main->show();
+    main->raise();
+    main->activateWindow();
+}
+
+bool wndStart::Label2_MouseDown()
+{
+    clickToClose();
+    return false;
+}
+
+void wndStart::Timer1_Action() { clickToClose(); }
+
+bool wndStart::Event_MouseDown()
+{
+    clickToClose();
+    return false;
+}
+
+bool wndStart::Event_KeyDown()
+{
+    clickToClose();
+    return false;
+}
+
+void wndStart::paintEvent(QPaintEvent *) { backdrop::paint(this); }
+
+void wndStart::mousePressEvent(QMouseEvent *) { platform::guard([this] { Event_MouseDown(); }); }
+
+void wndStart::keyPressEvent(QKeyEvent *) { platform::guard([this] { Event_KeyDown(); }); }
+
+bool wndStart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Label2 && event->type() == QEvent::MouseButtonPress) {
+        platform::guard([this] { Label2_MouseDown(); });
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The splash window: the program's picture with a short notice, shown first
+// in every run. After 5000 ms, at a click or at any key it hands over to the
+// main window. It is only ever hidden, never closed.
+#include "platform/instance.h"
+
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+class wndStart : public QWidget, public platform::SharedInstance<wndStart> {
+    Q_OBJECT
+public:
+    wndStart();
+
+    // The notice shown by the splash and the About window: six lines joined
+    // by CR LF, the third the version line, the sixth the hint to click.
+    static QString noticeText();
+
+    // The Open handler: centres the splash on the first screen and shows it
+    // in front, ready for keys.
+    void openWindow();
+
+    // The hand-over: hides the splash, then gets (creating it on first use)
+    // and shows the main window in front. The timer goes on running.
+    void clickToClose();
+
+    QLabel *Label2 = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    bool Label2_MouseDown();
+    void Timer1_Action();
+    bool Event_MouseDown();
+    bool Event_KeyDown();
+    void Event_Open();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+};
