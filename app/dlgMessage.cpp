@@ -90,7 +90,7 @@ void dlgMessage::openWindow() { Event_Open(); }
 void dlgMessage::Event_Open()
 {
     if (wndLexorunda *main = wndLexorunda::existing())
-        platform::centreWindow(this, main->geometry());
+        platform::centreWindow(this, main->contentGeometry());
 }
 
 bool dlgMessage::lblMessage_MouseDown()

@@ -76,6 +76,11 @@ wndLexorunda *wndLexorunda::createWithoutOpening()
     return storeInstance(new wndLexorunda);
 }
 
+QRect wndLexorunda::contentGeometry() const
+{
+    return QRect(m_content->mapToGlobal(QPoint(0, 0)), m_content->size());
+}
+
 void wndLexorunda::Layout()
 {
     Menu::instance().installOn(menuBar());

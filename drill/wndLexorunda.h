@@ -48,6 +48,9 @@ public:
 
     // The content area below the menu bar, in which every control is placed.
     QWidget *content() const { return m_content; }
+    // The window's Left, Top, Width and Height as other windows read them to
+    // centre themselves over it: its content area, on the screen.
+    QRect contentGeometry() const;
 
     // The controls, in creation order. Controls of the toolbar strip are
     // children of recToolbar, those of the details strip of fraSpecifics.

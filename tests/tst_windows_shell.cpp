@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 
@@ -219,22 +220,26 @@ private slots:
 
     void messageCentredOverMainWindow_data()
     {
-        QTest::addColumn<QRect>("main");
-        QTest::addColumn<QPoint>("expected");
-        // Left = main left + floor(main width / 2) - 240,
-        // Top = main top + floor(main height / 2) - floor(211 / 2).
-        QTest::newRow("even") << QRect(100, 80, 1200, 700) << QPoint(460, 325);
-        QTest::newRow("odd width, even height") << QRect(37, 41, 1081, 650) << QPoint(337, 261);
-        QTest::newRow("partly off the screen") << QRect(-900, -400, 1100, 640) << QPoint(-590, -185);
+        QTest::addColumn<QRect>("main"); // the main window's content area
+        // Odd sizes show that each half is rounded down on its own.
+        QTest::newRow("even") << QRect(100, 80, 1200, 700);
+        QTest::newRow("odd width, even height") << QRect(37, 41, 1081, 650);
+        QTest::newRow("partly off the screen") << QRect(-900, -400, 1100, 640);
     }
     void messageCentredOverMainWindow()
     {
         QFETCH(QRect, main);
-        QFETCH(QPoint, expected);
         platform::Scripted scripted;
         wndLexorunda *window = wndLexorunda::createWithoutOpening();
-        window->setGeometry(main);
-        QCOMPARE(window->geometry(), main);
+        const int bar = window->height() - window->content()->height();
+        window->setGeometry(main.adjusted(0, -bar, 0, 0));
+        QCoreApplication::processEvents();
+        const QRect content = window->contentGeometry();
+        QCOMPARE(content.size(), main.size());
+        // Left = main left + floor(main width / 2) - floor(480 / 2), and the
+        // same downward with this window's height 211.
+        const QPoint expected(content.x() + int(std::floor(content.width() / 2.0)) - 240,
+                              content.y() + int(std::floor(content.height() / 2.0)) - 105);
 
         QRect shownAt;
         QString text;
