@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libqt6sql6-sqlite qt6-multimedia-dev libgl-dev
+  qt6-base-dev libqt6sql6-sqlite libsqlite3-dev qt6-multimedia-dev libgl-dev
   qt6-qpa-plugins
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   fonts-dejavu-core sqlite3

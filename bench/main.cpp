@@ -1,10 +1,25 @@
 // lexorunda-bench: measures the program's own code on large data. Each
 // measurement is a sub-command; see README.md.
 #include "app/app.h"
+#include "bench/commands.h"
 
 #include <QTextStream>
 
-int benchSave(const QStringList &args);
+namespace {
+
+struct Command {
+    const char *name;
+    int (*run)(const QStringList &args);
+    const char *usage;
+};
+
+// One line per sub-command.
+const Command kCommands[] = {
+    {"save", benchSave, "save DB.sqlite N   grade the first N words and time the save of the changes"},
+    {"import", benchImport, "import FILE.txt OUT.sqlite [--fields LIST] [--language NAME]"},
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -13,11 +28,13 @@ int main(int argc, char **argv)
     App app(argc, argv);
     app.earlyStartup();
     const QStringList args = app.arguments().mid(1);
-    const QString command = args.value(0);
-    if (command == QLatin1String("save"))
-        return benchSave(args.mid(1));
+    if (!args.isEmpty())
+        for (const Command &command : kCommands)
+            if (args.first() == QLatin1String(command.name))
+                return command.run(args.mid(1));
     QTextStream err(stderr);
-    err << "usage: lexorunda-bench COMMAND ...\n"
-           "  save DB.sqlite N   grade the first N words and time the save of the changes\n";
+    err << "usage:\n";
+    for (const Command &command : kCommands)
+        err << "  lexorunda-bench " << command.usage << "\n";
     return 2;
 }

@@ -3,10 +3,8 @@
 #include "app/settingsfile.h"
 #include "platform/errors.h"
 #include "platform/scripted.h"
+#include "support/filesizelimit.h"
 #include "support/testmain.h"
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace globals;
 
@@ -49,20 +47,6 @@ const QStringList kDefaults = {"50", "10", "Lexorunda.sqlite", "XXX", "1", "2",
                                "3",  "4",  "K",                "J",   "P", "L"};
 
 QString shortcutOf(QAction *item) { return item->shortcut().toString(QKeySequence::PortableText); }
-
-// Fails every write beyond a few bytes, as a full disk would.
-struct FileSizeLimit {
-    rlimit old{};
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit limit = old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
-};
 
 void resetSettingsVariables()
 {

@@ -1,10 +1,19 @@
 #include "vocabulary/schema.h"
 
+#include <QSqlDriver>
 #include <QStringList>
+
+#include <sqlite3.h>
 
 namespace schema {
 
-QString engineCode(const QSqlError &error) { return error.nativeErrorCode(); }
+QString engineCode(const QSqlError &error)
+{
+    // An extended code carries the primary code in its low byte.
+    bool isNumber = false;
+    const int code = error.nativeErrorCode().toInt(&isNumber);
+    return isNumber ? QString::number(code & 0xff) : error.nativeErrorCode();
+}
 
 namespace {
 
@@ -129,21 +138,61 @@ QVariant textValue(const QString &value)
     return value.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(value);
 }
 
-FlashInsert::FlashInsert(const QSqlDatabase &db) : m_query(db)
+FlashInsert::FlashInsert(const QSqlDatabase &db)
 {
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        m_error = QSqlError(QString(), QStringLiteral("not an SQLite connection"),
+                            QSqlError::ConnectionError);
+        return;
+    }
+    m_handle = *static_cast<sqlite3 *const *>(handle.constData());
     QStringList columns;
     for (const char *column : flashColumns)
         columns << QString::fromLatin1(column);
-    m_prepared = m_query.prepare(insertStatement(QStringLiteral("flash"), columns));
+    const QByteArray sql = insertStatement(QStringLiteral("flash"), columns).toUtf8();
+    const int code = sqlite3_prepare_v2(m_handle, sql.constData(), int(sql.size()), &m_statement,
+                                        nullptr);
+    if (code != SQLITE_OK) {
+        keepError(code);
+        sqlite3_finalize(m_statement);
+        m_statement = nullptr;
+    }
 }
 
-bool FlashInsert::insert(const std::array<QVariant, 11> &values)
+FlashInsert::~FlashInsert() { sqlite3_finalize(m_statement); }
+
+void FlashInsert::keepError(int code)
 {
-    if (!m_prepared)
+    m_error = QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(m_handle)),
+                        QSqlError::StatementError, QString::number(code));
+}
+
+bool FlashInsert::insert(const std::array<BoundText, 11> &values)
+{
+    if (!m_statement)
         return false;
-    for (int i = 0; i < int(values.size()); ++i)
-        m_query.bindValue(i, values[i]);
-    return m_query.exec();
+    for (int i = 0; i < int(values.size()); ++i) {
+        const BoundText &value = values[i];
+        // A null pointer would bind NULL, so empty text points at "".
+        const int code = value.isNull
+                             ? sqlite3_bind_null(m_statement, i + 1)
+                             : sqlite3_bind_text(m_statement, i + 1,
+                                                 value.utf8.data() ? value.utf8.data() : "",
+                                                 int(value.utf8.size()), SQLITE_STATIC);
+        if (code != SQLITE_OK) {
+            keepError(code);
+            sqlite3_reset(m_statement);
+            return false;
+        }
+    }
+    const int code = sqlite3_step(m_statement);
+    if (code != SQLITE_DONE)
+        keepError(code);
+    // Resetting ends the statement, so it holds no lock between rows.
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
+    return code == SQLITE_DONE;
 }
 
 } // namespace schema

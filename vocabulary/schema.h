@@ -2,6 +2,7 @@
 // The vocabulary database format: the two tables, the preferences row a new
 // database starts with, and the messages for the failures of creating them.
 // The import and every test fixture make their databases through here.
+#include <QByteArrayView>
 #include <QList>
 #include <QPair>
 #include <QSqlDatabase>
@@ -11,6 +12,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <array>
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace schema {
 
@@ -41,7 +45,8 @@ inline constexpr std::array<const char *, 11> flashColumns = {
     "dbChapter", "dbType",         "dbFrequency",   "dbWord",    "dbMeaning",   "dbGK",
     "dbPrincipalParts", "dbSayWordFile", "dbCounter", "dbDifficulty", "dbSetDiffWordAuto"};
 
-// The engine's code of a failure as decimal text ("" when the engine gave none).
+// The engine's primary result code of a failure as decimal text ("" when the
+// engine gave none).
 QString engineCode(const QSqlError &error);
 
 // Runs the two CREATE statements. A statement that fails with the engine's
@@ -67,23 +72,40 @@ QString insertStatement(const QString &table, const QStringList &columns);
 bool insertRow(const QSqlDatabase &db, const QString &table,
                const QList<QPair<QString, QVariant>> &row, QSqlError *error);
 
-// The text value bound for a field: never NULL, since Qt binds a null QString
+// The text value bound through Qt: never NULL, since Qt binds a null QString
 // as NULL.
 QVariant textValue(const QString &value);
 
-// One prepared INSERT into flash for many rows. The values are given in the
-// order of flashColumns; an invalid QVariant stores NULL.
+// A value bound as UTF-8 text, or NULL. The bytes must stay alive until the
+// insert that binds them has returned.
+struct BoundText {
+    QByteArrayView utf8;
+    bool isNull = false;
+};
+
+// One prepared INSERT into flash for many rows, run on the engine's own
+// interface of the connection (Qt's per-value binding costs several times
+// what the engine does for a large import).
 class FlashInsert {
 public:
     explicit FlashInsert(const QSqlDatabase &db);
-    bool insert(const std::array<QVariant, 11> &values);
-    QSqlError lastError() const { return m_query.lastError(); }
-    // Releases the statement so that no read or lock stays open.
-    void finish() { m_query.finish(); }
+    ~FlashInsert();
+    FlashInsert(const FlashInsert &) = delete;
+    FlashInsert &operator=(const FlashInsert &) = delete;
+
+    // False when the statement could not be prepared (see lastError()).
+    bool isPrepared() const { return m_statement != nullptr; }
+    // Inserts one row, the values in the order of flashColumns.
+    bool insert(const std::array<BoundText, 11> &values);
+    // The engine's message and code of the last failure.
+    QSqlError lastError() const { return m_error; }
 
 private:
-    QSqlQuery m_query;
-    bool m_prepared = false;
+    void keepError(int code);
+
+    sqlite3 *m_handle = nullptr;
+    sqlite3_stmt *m_statement = nullptr;
+    QSqlError m_error;
 };
 
 } // namespace schema

@@ -74,18 +74,21 @@ bool createDatabase(const QString &path, const QList<Word> &words,
         {
             schema::FlashInsert insert(db);
             for (const Word &w : words) {
-                const std::array<QVariant, 11> values = {
-                    nullable(w.chapter),   nullable(w.type),         nullable(w.frequency),
-                    nullable(w.word),      nullable(w.meaning),      nullable(w.gk),
-                    nullable(w.principalParts), nullable(w.sayWordFile), nullable(w.counter),
-                    nullable(w.difficulty), nullable(w.setDiffWordAuto)};
+                const std::array<QString, 11> fields = {
+                    w.chapter, w.type,        w.frequency, w.word,       w.meaning,        w.gk,
+                    w.principalParts, w.sayWordFile, w.counter, w.difficulty, w.setDiffWordAuto};
+                std::array<QByteArray, 11> utf8;
+                std::array<schema::BoundText, 11> values;
+                for (size_t i = 0; i < fields.size(); ++i) {
+                    utf8[i] = fields[i].toUtf8();
+                    values[i] = {utf8[i], fields[i].isNull()};
+                }
                 if (!insert.insert(values)) {
                     qWarning() << "fixture: word" << w.word << insert.lastError().text();
                     ok = false;
                     break;
                 }
             }
-            insert.finish();
         }
         if (!db.commit()) {
             qWarning() << "fixture: commit" << db.lastError().text();

@@ -1,0 +1,93 @@
+// lexorunda-bench import FILE.txt OUT.sqlite [--fields LIST] [--language NAME]
+//
+// Imports a text file through the import window's own Import procedure, with
+// the dialogs answered by the scripted platform. LIST names the optional
+// fields the file holds, comma-separated (chapter, type, frequency, gk, parts,
+// sound, counter, difficulty, flag; "none" for none; all nine by default).
+// NAME is one of the window's languages (Greek by default). OUT is deleted
+// first. Every message goes to standard error, one per line; the elapsed
+// milliseconds go to standard output. The exit status is 1 when the import
+// fails and 2 for wrong arguments.
+#include "bench/commands.h"
+#include "platform/scripted.h"
+#include "vocabulary/wndImport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+int usage(const QString &problem)
+{
+    QTextStream(stderr) << problem << "\nusage: lexorunda-bench import FILE.txt OUT.sqlite "
+                                      "[--fields LIST] [--language NAME]\n";
+    return 2;
+}
+
+} // namespace
+
+int benchImport(const QStringList &args)
+{
+    const QStringList fieldNames = {"chapter", "parts",   "type",       "frequency", "gk",
+                                    "sound",   "counter", "difficulty", "flag"};
+    QStringList positional;
+    QStringList fields = fieldNames;
+    QString language = QStringLiteral("Greek");
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--fields") || args[i] == QLatin1String("--language")) {
+            if (i + 1 >= args.size())
+                return usage(args[i] + QStringLiteral(" needs a value."));
+            const QString value = args[++i];
+            if (args[i - 1] == QLatin1String("--language")) {
+                language = value;
+                continue;
+            }
+            fields = value == QLatin1String("none") ? QStringList()
+                                                     : value.split(QLatin1Char(','));
+            for (const QString &field : std::as_const(fields))
+                if (!fieldNames.contains(field))
+                    return usage(QStringLiteral("Unknown field: ") + field);
+        } else {
+            positional << args[i];
+        }
+    }
+    if (positional.size() != 2)
+        return usage(QStringLiteral("Give the text file and the database file."));
+
+    platform::Scripted scripted;
+    QTextStream err(stderr);
+    scripted.onMessage = [&err](const QString &text) { err << text << "\n" << Qt::flush; };
+    QFile::remove(positional[1]);
+    scripted.chosenFiles << positional[1] << positional[0];
+
+    wndImport *window = wndImport::instance();
+    const int languageRow = window->popName->findText(language);
+    if (languageRow < 0) {
+        delete window;
+        return usage(QStringLiteral("Unknown language: ") + language);
+    }
+    window->popName->setCurrentIndex(languageRow);
+    const QList<QPair<QCheckBox *, QString>> boxes = {
+        {window->cbChapter, "chapter"},         {window->cbType, "type"},
+        {window->cbFrequency, "frequency"},     {window->cbGK, "gk"},
+        {window->cbPrincipalParts, "parts"},    {window->cbSayWordFile, "sound"},
+        {window->cbCounter, "counter"},         {window->cbDifficulty, "difficulty"},
+        {window->cbSetDifficulty, "flag"}};
+    for (const auto &[box, name] : boxes)
+        box->setChecked(fields.contains(name));
+
+    QElapsedTimer timer;
+    timer.start();
+    window->btnImport_Action();
+    const qint64 elapsed = timer.elapsed();
+    delete window;
+
+    QTextStream(stdout) << elapsed << "\n";
+    // The summary is shown only when the whole file went in.
+    const bool imported = std::any_of(scripted.shown.cbegin(), scripted.shown.cend(),
+                                      [](const QString &text) { return text.startsWith("Entered "); });
+    return imported ? 0 : 1;
+}

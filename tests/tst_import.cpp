@@ -1,0 +1,405 @@
+// The import window and the import of whole text files into a database.
+#include "app/globals.h"
+#include "platform/scripted.h"
+#include "support/fixture.h"
+#include "support/filesizelimit.h"
+#include "support/testmain.h"
+#include "vocabulary/importer.h"
+#include "vocabulary/wndImport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSqlQuery>
+
+namespace {
+
+const QString kNotice = QStringLiteral("Locate the text file to import in the next window.");
+const QString kFailed = QStringLiteral(
+    "There was an error importing the data. Sorry I can't be more specific than that.");
+
+QString summary(int lines, int word, int meaning, int parts)
+{
+    return QStringLiteral("Entered %1 words! \rLongest word: %2\rLongest meaning: %3\r"
+                          "Longest principal parts: %4")
+        .arg(lines)
+        .arg(word)
+        .arg(meaning)
+        .arg(parts);
+}
+
+} // namespace
+
+class TestImport : public QObject {
+    Q_OBJECT
+    std::unique_ptr<platform::Scripted> scripted;
+    QPointer<wndImport> window;
+    QString orvane;
+
+    QString writeText(const QByteArray &bytes, const QString &name = "words.txt")
+    {
+        const QString path = scripted->root.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write the text file");
+        file.write(bytes);
+        return path;
+    }
+
+    // One press of Import: the database file chosen, then the text file.
+    void importInto(const QString &database, const QByteArray &text)
+    {
+        scripted->chosenFiles << database << writeText(text);
+        window->btnImport_Action();
+    }
+
+    void tickOnly(const QList<QCheckBox *> &ticked)
+    {
+        for (QCheckBox *box : window->findChildren<QCheckBox *>())
+            box->setChecked(ticked.contains(box));
+    }
+
+    QStringList rowsAsText(const QString &database, const QString &sql)
+    {
+        QStringList rows;
+        for (const QVariantList &row : fixture::select(database, sql)) {
+            QStringList cells;
+            for (const QVariant &cell : row)
+                cells << (cell.isNull() ? QStringLiteral("NULL") : cell.toString());
+            rows << cells.join('|');
+        }
+        return rows;
+    }
+
+private slots:
+    void init()
+    {
+        scripted = std::make_unique<platform::Scripted>();
+        orvane = scripted->documents + "/Orvane";
+        window = wndImport::instance();
+    }
+    void cleanup()
+    {
+        delete window;
+        QVERIFY(!wndImport::existing());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        scripted.reset();
+    }
+
+    void opensWithItsControls()
+    {
+        QCOMPARE(window->windowTitle(), QString("Import Text File into Lexorunda"));
+        QCOMPARE(window->size(), QSize(499, 527));
+        QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
+        const QRect screen = QGuiApplication::screens().first()->geometry();
+        QCOMPARE(window->geometry().topLeft(),
+                 QPoint(screen.width() / 2 - 499 / 2, screen.height() / 2 - 527 / 2));
+        QStringList checked, unchecked;
+        for (QCheckBox *box : window->findChildren<QCheckBox *>())
+            (box->isChecked() ? checked : unchecked) << box->objectName();
+        QCOMPARE(checked, (QStringList{"cbChapter", "cbType", "cbFrequency", "cbGK",
+                                       "cbPrincipalParts", "cbSayWordFile"}));
+        QCOMPARE(unchecked, (QStringList{"cbCounter", "cbDifficulty", "cbSetDifficulty"}));
+        QCOMPARE(window->popName->count(), 6);
+        QCOMPARE(window->popName->currentText(), QString("Greek"));
+        QCOMPARE(window->popName->itemText(5), QString("Other"));
+        QVERIFY(window->btnImport->isDefault());
+        QCOMPARE(window->StaticText7->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(window->StaticText7->textFormat(), Qt::PlainText);
+        QCOMPARE(window->findChild<QLabel *>("StaticText14")->text(),
+                 QString("Field 11: Set difficulty"));
+    }
+
+    void columnMapOfTheBoxes()
+    {
+        tickOnly({window->cbType, window->cbDifficulty});
+        const lineimport::ImportColumnMap map = window->columnMap();
+        QCOMPARE(QList<qint64>(map.cbegin(), map.cend()),
+                 (QList<qint64>{0, 1, 0, 2, 3, 0, 0, 0, 0, 4, 0}));
+    }
+
+    void wholeFileWithTheFirstSixFields()
+    {
+        const QString database = orvane + "/LexorundaGreek.sqlite";
+        importInto(database, "3\tn\t120\t\"λόγος\"\tword\t3056\tλόγου, ὁ\tlogos01\r\n"
+                             "3\tV\t95\tλέγω\tto say\t\t\t\r\n"
+                             "4\tA\t7\tκαλός\t\"beautiful, good\"\t2570\t-ή, -όν\n");
+        QCOMPARE(scripted->shown, (QStringList{kNotice, summary(3, 5, 15, 8)}));
+        QCOMPARE(scripted->dialogCalls.size(), 2);
+        const auto save = scripted->dialogCalls[0];
+        QCOMPARE(save.kind, QString("save"));
+        QCOMPARE(save.title, QString("Create Database for Import"));
+        QCOMPARE(save.folderOrPath, database);
+        QCOMPARE(save.filter, QString());
+        QVERIFY(!save.confirmOverwrite);
+        QCOMPARE(scripted->dialogCalls[1].kind, QString("open"));
+        QCOMPARE(scripted->dialogCalls[1].filter, QString("text (*.txt)"));
+        QCOMPARE(rowsAsText(database,
+                            "SELECT dbSequence, dbChapter, typeof(dbChapter), dbType, dbFrequency, "
+                            "dbWord, dbMeaning, dbGK, typeof(dbGK), dbPrincipalParts, "
+                            "dbSayWordFile, dbCounter, dbDifficulty, dbSetDiffWordAuto "
+                            "FROM flash ORDER BY dbSequence"),
+                 (QStringList{"1|3|integer|N|120|λόγος|word|3056|integer|λόγου, ὁ|logos01|4|5|1",
+                              "2|3|integer|V|95|λέγω|to say||text||NULL|4|5|1",
+                              "3|4|integer|A|7|καλός|beautiful, good|2570|integer|-ή, -όν|NULL|4|5|1"}));
+        QCOMPARE(rowsAsText(database, "SELECT dbLanguageName, dbSearchChapter, dbSearchFrequency, "
+                                      "dbSearchType FROM codes"),
+                 QStringList{"Greek|1|1|1"});
+        // The window stays open for another import.
+        QVERIFY(wndImport::existing());
+    }
+
+    void absentFieldsGetTheirDefaults()
+    {
+        window->popName->setCurrentIndex(5);
+        tickOnly({});
+        const QString database = orvane + "/LexorundaOther.sqlite";
+        importInto(database, "kai\tand\nde\tbut");
+        QCOMPARE(scripted->dialogCalls[0].folderOrPath, database);
+        QCOMPARE(scripted->shown.last(), summary(2, 3, 3, 0));
+        QCOMPARE(rowsAsText(database,
+                            "SELECT dbChapter, typeof(dbChapter), dbType, typeof(dbType), "
+                            "dbFrequency, dbGK, dbPrincipalParts, typeof(dbPrincipalParts), "
+                            "typeof(dbSayWordFile), dbCounter, dbDifficulty, dbSetDiffWordAuto, "
+                            "typeof(dbSetDiffWordAuto) FROM flash WHERE dbWord = 'kai'"),
+                 QStringList{"999|integer||text|0|0||text|null|4|5|1|integer"});
+        QCOMPARE(rowsAsText(database, "SELECT dbLanguageName, dbSearchChapter, dbSearchFrequency, "
+                                      "dbSearchType FROM codes"),
+                 QStringList{"Other|0|0|0"});
+    }
+
+    void lineEndsAndEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("CR LF") << QByteArray("kai\tand\t1\r\nde\tbut\t1\r\n");
+        QTest::newRow("lone CR") << QByteArray("kai\tand\t1\rde\tbut\t1\r");
+        QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xef\xbb\xbfkai\tand\t1\nde\tbut\t1");
+        QByteArray utf16("\xff\xfe", 2);
+        for (QChar c : QString("kai\tand\t1\r\nde\tbut\t1"))
+            utf16 += char(c.unicode() & 0xff), utf16 += char(c.unicode() >> 8);
+        QTest::newRow("UTF-16 with byte-order mark") << utf16;
+    }
+    void lineEndsAndEncodings()
+    {
+        QFETCH(QByteArray, text);
+        tickOnly({window->cbSetDifficulty});
+        importInto(scripted->root.filePath("ends.sqlite"), text);
+        QCOMPARE(scripted->shown.last(), summary(2, 3, 3, 0));
+        // The flag is the last field: a CR left in it would make it "0".
+        QCOMPARE(rowsAsText(scripted->root.filePath("ends.sqlite"),
+                            "SELECT dbWord, dbMeaning, dbSetDiffWordAuto FROM flash"),
+                 (QStringList{"kai|and|1", "de|but|1"}));
+    }
+
+    void faultyLineStopsAndKeepsTheRowsBefore_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("rowsKept");
+        QTest::newRow("chapter with comma")
+            << QByteArray("1\tN\t5\tw1\tm1\n2\tN\t5\tw2\tm2\n1,000\tN\t5\tw3\tm3\n4\tN\t5\tw4\tm4\n")
+            << QStringList{"There is an error in line 3. The CHAPTER was not properly specified.",
+                           "There should not be any commas in the imported numbers."}
+            << 2;
+        QTest::newRow("empty line in the middle")
+            << QByteArray("1\tN\t5\tw1\tm1\n\n1\tN\t5\tw3\tm3\n")
+            << QStringList{"There is an error in line 2. The CHAPTER was not properly specified."}
+            << 1;
+        QTest::newRow("empty file")
+            << QByteArray()
+            << QStringList{"There is an error in line 1. The CHAPTER was not properly specified."}
+            << 0;
+        QTest::newRow("invalid UTF-8")
+            << QByteArray("1\tN\t5\tw1\tm1\n1\tN\t5\tcaf\xe9\tm2\n1\tN\t5\tw3\tm3\n")
+            << QStringList{"There is an error in line 2. The line is not valid UTF-8 text."} << 1;
+    }
+    void faultyLineStopsAndKeepsTheRowsBefore()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, messages);
+        QFETCH(int, rowsKept);
+        tickOnly({window->cbChapter, window->cbType, window->cbFrequency});
+        // Every closing message is shown with the standard pointer back.
+        QList<bool> waitCursor;
+        scripted->onMessage = [&waitCursor](const QString &) {
+            waitCursor << (QGuiApplication::overrideCursor() != nullptr);
+        };
+        importInto(scripted->root.filePath("stop.sqlite"), text);
+        QCOMPARE(scripted->shown, QStringList{kNotice} + messages + QStringList{kFailed});
+        QVERIFY(!waitCursor.contains(true));
+        QCOMPARE(fixture::select(scripted->root.filePath("stop.sqlite"), "SELECT * FROM flash").size(),
+                 rowsKept);
+    }
+
+    void longestFiguresAndWarnings()
+    {
+        tickOnly({window->cbPrincipalParts});
+        const QByteArray w130(130, 'w'), m128(128, 'm'), p129(129, 'p');
+        QByteArray text;
+        for (int line = 1; line <= 9; ++line) {
+            const QByteArray word = line == 7 || line == 9 ? w130 : "w";
+            const QByteArray meaning = line == 2 ? m128 : "m";
+            const QByteArray parts = line == 4 ? p129 : "";
+            text += word + "\t" + meaning + "\t" + parts + "\n";
+        }
+        importInto(scripted->root.filePath("long.sqlite"), text);
+        QCOMPARE(scripted->shown,
+                 (QStringList{kNotice, summary(9, 130, 128, 129),
+                              "Your longest word must be 128 or less characters. Your longest was "
+                              "130 (line 7).",
+                              "Your longest set of principal parts must be 128 or less characters. "
+                              "Your longest was 129 (line 4)."}));
+        QCOMPARE(fixture::select(scripted->root.filePath("long.sqlite"),
+                                 "SELECT length(dbWord) FROM flash WHERE dbSequence = 7")[0][0].toInt(),
+                 130);
+    }
+
+    void refusedRowIsReportedAndSkipped()
+    {
+        // An existing file whose flash table refuses one word: the tables are
+        // passed over, the refusal reported with the wait cursor, the rest kept.
+        const QString database = scripted->root.filePath("checked.sqlite");
+        {
+            QSqlDatabase db = fixture::open(database);
+            QString create = schema::createFlash;
+            create.replace(" );", ", CHECK (dbWord <> 'bad') );");
+            QVERIFY(QSqlQuery(db).exec(create));
+            fixture::close(db);
+        }
+        tickOnly({});
+        bool waitCursorOnRefusal = false;
+        scripted->onMessage = [&](const QString &text) {
+            if (text.startsWith("Error saving"))
+                waitCursorOnRefusal = QGuiApplication::overrideCursor() != nullptr;
+        };
+        importInto(database, "good\tm\nbad\tm\nfine\tm\n");
+        QCOMPARE(scripted->shown.size(), 3);
+        QCOMPARE(scripted->shown[1], QString("Error saving a row of data: CHECK constraint failed: "
+                                             "dbWord <> 'bad'"));
+        QVERIFY(waitCursorOnRefusal);
+        QCOMPARE(scripted->shown[2], summary(3, 4, 1, 0));
+        QCOMPARE(rowsAsText(database, "SELECT dbWord FROM flash"), (QStringList{"good", "fine"}));
+    }
+
+    void fullDiskStopsWithOneMessage_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("firstFailure");
+        // Few rows stay in memory until the commit; many spill to the file.
+        QTest::newRow("commit fails") << 200 << "Unable to save the imported words (disk I/O error)";
+        QTest::newRow("insert fails") << 3000 << "Error saving a row of data: disk I/O error";
+    }
+    void fullDiskStopsWithOneMessage()
+    {
+        QFETCH(int, lines);
+        QFETCH(QString, firstFailure);
+        tickOnly({});
+        QByteArray text;
+        for (int i = 0; i < lines; ++i)
+            text += QByteArray::number(i) + QByteArray(1000, 'w') + "\tm\n";
+        const QString database = scripted->root.filePath("full.sqlite");
+        scripted->chosenFiles << database << writeText(text);
+        {
+            FileSizeLimit limit(64 * 1024);
+            window->btnImport_Action();
+        }
+        QCOMPARE(scripted->shown.value(1), firstFailure);
+        QCOMPARE(scripted->shown.filter("Error saving a row").size(), lines == 200 ? 0 : 1);
+        QVERIFY(scripted->shown.filter("Entered").isEmpty());
+        QCOMPARE(scripted->shown.last(), kFailed);
+        // The file stays a sound database with its preferences row.
+        QCOMPARE(fixture::select(database, "SELECT dbLanguageName FROM codes").size(), 1);
+    }
+
+    void cancelledDialogs()
+    {
+        // The save dialog: nothing is made but the Orvane folder.
+        window->btnImport_Action();
+        QCOMPARE(scripted->dialogCalls.size(), 1);
+        QVERIFY(scripted->shown.isEmpty());
+        QVERIFY(QDir(orvane).exists());
+        QVERIFY(QDir(orvane).entryList(QDir::Files).isEmpty());
+
+        // The text file: the new database keeps its tables and preferences row.
+        const QString database = orvane + "/LexorundaGreek.sqlite";
+        scripted->chosenFiles << database;
+        window->btnImport_Action();
+        QCOMPARE(scripted->shown, (QStringList{kNotice, kFailed}));
+        QCOMPARE(fixture::select(database, "SELECT * FROM codes").size(), 1);
+        QVERIFY(fixture::select(database, "SELECT * FROM flash").isEmpty());
+
+        // A text file that cannot be opened ends the same way.
+        scripted->shown.clear();
+        scripted->chosenFiles << database << scripted->root.filePath("missing.txt");
+        window->btnImport_Action();
+        QCOMPARE(scripted->shown, (QStringList{kNotice, kFailed}));
+    }
+
+    void unwritablePlaces()
+    {
+        const QString regularFile = writeText("x", "plain.txt");
+        scripted->chosenFiles << regularFile + "/new.sqlite";
+        window->btnImport_Action();
+        QCOMPARE(scripted->shown,
+                 QStringList{"Unable to create a new database (unable to open database file)"});
+
+        scripted->shown.clear();
+        scripted->documents = regularFile;
+        window->btnImport_Action();
+        QCOMPARE(scripted->shown, QStringList{"Unable to create the subfolder Orvane."});
+        QCOMPARE(scripted->dialogCalls.size(), 1);
+    }
+
+    void openDatabaseStaysAndCanBeImportedInto()
+    {
+        const QString open = scripted->root.filePath("open.sqlite");
+        QVERIFY(fixture::createDatabase(open, {{.word = "logos"}, {.word = "kai"}}));
+        globals::db = QSqlDatabase::addDatabase("QSQLITE", "main-connection");
+        globals::db.setDatabaseName(open);
+        QVERIFY(globals::db.open());
+        QCOMPARE(fixture::select(globals::db, "SELECT dbWord FROM flash").size(), 2);
+        const QStringList connections = QSqlDatabase::connectionNames();
+        tickOnly({});
+
+        importInto(scripted->root.filePath("other.sqlite"), "de\tbut\n");
+        importInto(open, "de\tbut\nte\tand\n");
+        QCOMPARE(scripted->shown.filter("Entered").size(), 2);
+        QCOMPARE(QSqlDatabase::connectionNames(), connections);
+        QVERIFY(globals::db.isOpen());
+        QCOMPARE(globals::db.connectionName(), QString("main-connection"));
+        // The import adds its words and a second preferences row.
+        QCOMPARE(rowsAsText(open, "SELECT dbSequence, dbWord FROM flash"),
+                 (QStringList{"1|logos", "2|kai", "3|de", "4|te"}));
+        QCOMPARE(fixture::select(globals::db, "SELECT dbLanguageName FROM codes").size(), 2);
+        QCOMPARE(fixture::select(globals::db, "SELECT dbWord FROM flash").size(), 4);
+
+        globals::db.close();
+        globals::db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("main-connection");
+    }
+
+    void keysAndClose()
+    {
+        window->show();
+        window->raise();
+        window->activateWindow();
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(window->isVisible());
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(scripted->dialogCalls.size(), 1); // Import ran and its save dialog was cancelled
+        QVERIFY(window->isVisible());
+
+        QTest::mouseClick(window->PushButton1, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!wndImport::existing());
+        window = wndImport::instance(); // a fresh window for cleanup
+        QCOMPARE(window->popName->count(), 6);
+    }
+};
+
+LEXORUNDA_TEST_MAIN(TestImport)
+#include "tst_import.moc"
