@@ -15,7 +15,6 @@ void App::earlyStartup()
     setOrganizationName(QStringLiteral("Orvane"));
     setOrganizationDomain(QStringLiteral("orvane.com"));
     setApplicationVersion(QLatin1String(shortVersion));
-    setApplicationDisplayName(QStringLiteral("Lexorunda"));
     Menu::instance();
     auto &dispatch = platform::MenuDispatch::instance();
     dispatch.setAppHandler(QStringLiteral("mAbout"), [this] { return _mAbout_Action(); });
