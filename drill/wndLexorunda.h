@@ -121,6 +121,15 @@ public:
     void Event_EnableMenuItems();
 
     // ===================================================================
+    // File > Import text file (drill/wndLexorunda_import.cpp)
+    // ===================================================================
+
+    // Shows the import window modally and returns false once it has closed.
+    // It asks nothing before and changes nothing after: the open database,
+    // the selection, the pending changes and the card stay as they were.
+    bool _mImporttextfile_Action();
+
+    // ===================================================================
     // Card display, pronunciation, grading and pending changes
     // (drill/wndLexorunda_card.cpp)
     // ===================================================================

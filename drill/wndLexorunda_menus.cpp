@@ -21,6 +21,7 @@ void wndLexorunda::AddMenuHandlers(wndLexorunda *window)
         menus.setWindowHandler(window, QLatin1String(name),
                                [window, handler] { return (window->*handler)(); });
     };
+    add("mImporttextfile", &wndLexorunda::_mImporttextfile_Action);
     add("mSavechanges", &wndLexorunda::_mSavechanges_Action);
     add("mIgnorechanges", &wndLexorunda::_mIgnorechanges_Action);
 }

@@ -1,5 +1,7 @@
 // The import window and the import of whole text files into a database.
 #include "app/globals.h"
+#include "drill/wndLexorunda.h"
+#include "platform/menudispatch.h"
 #include "platform/scripted.h"
 #include "support/fixture.h"
 #include "support/filesizelimit.h"
@@ -380,6 +382,33 @@ private slots:
         globals::db.close();
         globals::db = QSqlDatabase();
         QSqlDatabase::removeDatabase("main-connection");
+    }
+
+    void fileMenuShowsTheWindowModally()
+    {
+        delete window;
+        wndLexorunda *main = wndLexorunda::createWithoutOpening();
+        globals::bolDirty = true;
+        globals::arrRandom = {7, 3};
+        QString shownLanguage;
+        scripted->modalHandlers << [&shownLanguage](QDialog *dialog) {
+            auto *import = qobject_cast<wndImport *>(dialog);
+            shownLanguage = import->popName->currentText();
+            import->PushButton1_Action();
+            return int(QDialog::Rejected);
+        };
+        QVERIFY(platform::MenuDispatch::instance().choose("mImporttextfile"));
+        QCOMPARE(scripted->modalShown, QStringList{"wndImport"});
+        QCOMPARE(shownLanguage, QString("Greek"));
+        QCOMPARE(scripted->questionsAsked, 0);
+        QVERIFY(globals::bolDirty);
+        QCOMPARE(globals::arrRandom, (QList<qint64>{7, 3}));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!wndImport::existing());
+
+        globals::bolDirty = false;
+        delete main;
+        window = wndImport::instance(); // for cleanup
     }
 
     void keysAndClose()
