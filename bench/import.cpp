@@ -31,7 +31,7 @@ int usage(const QString &problem)
 
 int benchImport(const QStringList &args)
 {
-    const QStringList fieldNames = {"chapter", "parts",   "type",       "frequency", "gk",
+    const QStringList fieldNames = {"chapter", "type",    "frequency",  "gk",  "parts",
                                     "sound",   "counter", "difficulty", "flag"};
     QStringList positional;
     QStringList fields = fieldNames;

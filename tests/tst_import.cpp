@@ -262,14 +262,15 @@ private slots:
 
     void refusedRowIsReportedAndSkipped()
     {
-        // An existing file whose flash table refuses one word: the tables are
-        // passed over, the refusal reported with the wait cursor, the rest kept.
+        // An existing file whose tables refuse the preferences row and one
+        // word: the tables are passed over, each refusal reported (the word's
+        // with the wait cursor) and the rest kept.
         const QString database = scripted->root.filePath("checked.sqlite");
         {
             QSqlDatabase db = fixture::open(database);
-            QString create = schema::createFlash;
-            create.replace(" );", ", CHECK (dbWord <> 'bad') );");
-            QVERIFY(QSqlQuery(db).exec(create));
+            QString flash = schema::createFlash, codes = schema::createCodes;
+            QVERIFY(QSqlQuery(db).exec(flash.replace(" );", ", CHECK (dbWord <> 'bad') );")));
+            QVERIFY(QSqlQuery(db).exec(codes.replace(" );", ", CHECK (dbVersion <> 1) );")));
             fixture::close(db);
         }
         tickOnly({});
@@ -279,11 +280,13 @@ private slots:
                 waitCursorOnRefusal = QGuiApplication::overrideCursor() != nullptr;
         };
         importInto(database, "good\tm\nbad\tm\nfine\tm\n");
-        QCOMPARE(scripted->shown.size(), 3);
-        QCOMPARE(scripted->shown[1], QString("Error saving a row of data: CHECK constraint failed: "
-                                             "dbWord <> 'bad'"));
+        QCOMPARE(scripted->shown,
+                 (QStringList{"There was an error creating the codes file. \r\rCHECK constraint "
+                              "failed: dbVersion <> 1\r\r19\r\rYou will need to reimport the data.",
+                              kNotice,
+                              "Error saving a row of data: CHECK constraint failed: dbWord <> 'bad'",
+                              summary(3, 4, 1, 0)}));
         QVERIFY(waitCursorOnRefusal);
-        QCOMPARE(scripted->shown[2], summary(3, 4, 1, 0));
         QCOMPARE(rowsAsText(database, "SELECT dbWord FROM flash"), (QStringList{"good", "fine"}));
     }
 
