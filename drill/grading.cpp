@@ -238,7 +238,8 @@ bool saveChanges(const QString &originFile)
 
 void ignoreChanges()
 {
-    if (platform::question(kIgnoreQuestion, kIgnoreExplanation) == platform::Answer::Action)
+    if (platform::messages().cautionQuestion(kIgnoreQuestion, kIgnoreExplanation)
+        == platform::Answer::Action)
         clearChanges();
 }
 

@@ -36,8 +36,19 @@ public:
 
     Answer question(const QString &message, const QString &explanation) override
     {
+        return ask(QMessageBox::Question, message, explanation);
+    }
+
+    Answer cautionQuestion(const QString &message, const QString &explanation) override
+    {
+        return ask(QMessageBox::Warning, message, explanation);
+    }
+
+private:
+    static Answer ask(QMessageBox::Icon icon, const QString &message, const QString &explanation)
+    {
         QMessageBox box(dialogParent());
-        box.setIcon(QMessageBox::Question);
+        box.setIcon(icon);
         box.setTextFormat(Qt::PlainText);
         box.setText(displayText(message));
         if (!explanation.isEmpty())

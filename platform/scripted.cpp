@@ -53,6 +53,12 @@ Answer Scripted::question(const QString &message, const QString &explanation)
     return answers.isEmpty() ? Answer::Cancel : answers.dequeue();
 }
 
+Answer Scripted::cautionQuestion(const QString &message, const QString &explanation)
+{
+    cautions << int(shown.size());
+    return question(message, explanation);
+}
+
 QString Scripted::path(Folder folder)
 {
     switch (folder) {

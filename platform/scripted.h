@@ -33,6 +33,8 @@ public:
     std::function<void(const QString &)> onMessage; // runs as a message is shown
     void msgBox(const QString &text) override;
     Answer question(const QString &message, const QString &explanation) override;
+    QList<int> cautions;           // the indexes in shown of the questions asked with caution
+    Answer cautionQuestion(const QString &message, const QString &explanation) override;
 
     // --- folders
     QTemporaryDir root;

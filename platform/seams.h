@@ -23,6 +23,11 @@ public:
     virtual void msgBox(const QString &text) = 0;
     // Action button "Yes please", cancel button "No thanks", the alternate hidden.
     virtual Answer question(const QString &message, const QString &explanation) = 0;
+    // The same question with the caution icon, for a choice that loses data.
+    virtual Answer cautionQuestion(const QString &message, const QString &explanation)
+    {
+        return question(message, explanation);
+    }
 };
 
 enum class Folder { AppData, Documents, Desktop };

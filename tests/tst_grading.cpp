@@ -243,6 +243,7 @@ private slots:
         scripted->answers << platform::Answer::Action;
         QVERIFY(grading::saveChanges(grading::databaseFile(db)));
         QCOMPARE(scripted->shown, QStringList{grading::kSaveQuestion});
+        QVERIFY(scripted->cautions.isEmpty());
         QCOMPARE(scripted->explanations,
                  QStringList{QStringLiteral("If you don't save, your changes will be lost. ")});
         QCOMPARE(flashValues(path), (QList<QVariantList>{{4, 1, 3}, {3, 1, -1}, {1, 1, 8}}));
@@ -291,6 +292,7 @@ private slots:
         scripted->answers << answer;
         grading::ignoreChanges();
         QCOMPARE(scripted->shown, QStringList{grading::kIgnoreQuestion});
+        QCOMPARE(scripted->cautions, QList<int>{0});
         QCOMPARE(scripted->explanations,
                  QStringList{QStringLiteral("If Lexorunda continues, your changes will be lost. ")});
         const bool kept = pending && answer == platform::Answer::Cancel;
