@@ -182,9 +182,41 @@ Slot<Clock, QtClock> g_clock;
 Slot<Modal, QtModal> g_modal;
 Slot<Desktop, QtDesktop> g_desktop;
 
+// Hands every message to the installed seam and counts the ones open. Every
+// member of Messages is forwarded here, so a new one must be added too.
+class CountingMessages : public Messages {
+public:
+    int open = 0;
+    void msgBox(const QString &text) override
+    {
+        const Open counted(open);
+        g_messages.get().msgBox(text);
+    }
+    Answer question(const QString &message, const QString &explanation) override
+    {
+        const Open counted(open);
+        return g_messages.get().question(message, explanation);
+    }
+    Answer cautionQuestion(const QString &message, const QString &explanation) override
+    {
+        const Open counted(open);
+        return g_messages.get().cautionQuestion(message, explanation);
+    }
+
+private:
+    struct Open {
+        int &count;
+        explicit Open(int &c) : count(c) { ++count; }
+        ~Open() { --count; }
+    };
+};
+
+CountingMessages g_countingMessages;
+
 } // namespace
 
-Messages &messages() { return g_messages.get(); }
+Messages &messages() { return g_countingMessages; }
+int openMessages() { return g_countingMessages.open; }
 Folders &folders() { return g_folders.get(); }
 FileDialogs &fileDialogs() { return g_fileDialogs.get(); }
 Fonts &fonts() { return g_fonts.get(); }

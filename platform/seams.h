@@ -17,6 +17,8 @@ namespace platform {
 // The one-button box and the three-button question.
 enum class Answer { Action, Cancel, Alternate };
 
+// (messages() answers through a wrapper that counts the open boxes: a new
+// member here is forwarded there too.)
 class Messages {
 public:
     virtual ~Messages() = default;
@@ -110,6 +112,11 @@ void install(Sound *seam);
 void install(Clock *seam);
 void install(Modal *seam);
 void install(Desktop *seam);
+
+// How many message boxes and questions are open right now: shown through
+// messages() and not yet closed. A timer that must not act while the user
+// reads a message (Qt delivers its ticks inside the box) looks here.
+int openMessages();
 
 // Shorthands used throughout the program.
 inline void msgBox(const QString &text) { messages().msgBox(text); }

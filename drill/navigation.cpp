@@ -1,0 +1,38 @@
+#include "drill/navigation.h"
+
+#include "app/globals.h"
+
+namespace navigation {
+
+Step forward(qint64 index, qint64 last)
+{
+    if (index + 1 > last)
+        return {0, true};
+    return {index + 1, false};
+}
+
+Step back(qint64 index, qint64 last)
+{
+    if (index <= 0)
+        return {last, true};
+    return {index - 1, false};
+}
+
+QString lastWordNotice()
+{
+    return QStringLiteral("That was the last word. Starting over with the first word.");
+}
+
+QString firstWordNotice()
+{
+    return QStringLiteral("That was the first word. Starting over with the last word.");
+}
+
+bool hasCurrentWord()
+{
+    using namespace globals;
+    return intNumberOfWords >= 0 && intRandomCounter >= 0 && intRandomCounter <= intNumberOfWords
+           && intRandomCounter < arrRandom.size();
+}
+
+} // namespace navigation

@@ -1,0 +1,137 @@
+#include "drill/selection.h"
+
+#include "app/globals.h"
+#include "drill/engine.h"
+#include "platform/seams.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace selection {
+
+Criteria sessionCriteria()
+{
+    using namespace globals;
+    Criteria c;
+    c.lowDiff = intLowDiff;
+    c.highDiff = intHighDiff;
+    c.searchFrequency = bolSearchFrequency;
+    c.lowFreq = intLowFreq;
+    c.highFreq = intHighFreq;
+    c.searchChapter = bolSearchChapter;
+    c.lowChpt = intLowChpt;
+    c.highChpt = intHighChpt;
+    c.searchType = bolSearchType;
+    c.noun = bolNoun;
+    c.adj = bolAdj;
+    c.verb = bolVerb;
+    c.prep = bolPrep;
+    c.other = bolOther;
+    c.stem = bolStem;
+    c.gram = bolGram;
+    return c;
+}
+
+QString Statement::withValues() const
+{
+    QString out;
+    qsizetype next = 0;
+    for (const QChar ch : sql) {
+        if (ch != QLatin1Char('?') || next >= values.size()) {
+            out += ch;
+            continue;
+        }
+        const QVariant &value = values.at(next++);
+        if (value.typeId() == QMetaType::QString)
+            out += QLatin1Char('\'') + value.toString().replace(QLatin1Char('\''), QStringLiteral("''"))
+                   + QLatin1Char('\'');
+        else
+            out += value.toString();
+    }
+    return out;
+}
+
+QString typeLetters(const Criteria &c)
+{
+    QString letters;
+    const std::pair<bool, char> order[] = {{c.noun, 'N'},  {c.adj, 'A'},   {c.verb, 'V'},
+                                           {c.prep, 'P'},  {c.other, 'O'}, {c.stem, 'S'},
+                                           {c.gram, 'G'}};
+    for (const auto &[on, letter] : order)
+        if (on)
+            letters += QLatin1Char(letter);
+    return letters;
+}
+
+Statement build(const Criteria &c)
+{
+    Statement s;
+    // The difficulty bounds are compared as text with the integer column, so
+    // the engine converts them and compares numbers, as for the other bounds.
+    s.sql = QStringLiteral("select rowID,* from FLASH where ( dbDifficulty between ? and ?  )");
+    s.values << QString::number(c.lowDiff) << QString::number(c.highDiff);
+    if (c.searchFrequency) {
+        s.sql += QStringLiteral(" and ( dbFrequency between ? and ? )");
+        s.values << c.lowFreq << c.highFreq;
+    }
+    if (c.searchChapter) {
+        s.sql += QStringLiteral(" and ( dbChapter between ? and ? )");
+        s.values << c.lowChpt << c.highChpt;
+    }
+    if (c.searchType) {
+        // With no type ticked the clause compares with the empty text, which
+        // selects only the words that have no type.
+        const QString letters = typeLetters(c);
+        s.sql += QStringLiteral(" and ( dbType = '");
+        s.sql += letters.isEmpty() ? QString() : QString(letters.front());
+        s.sql += QLatin1Char('\'');
+        for (qsizetype i = 1; i < letters.size(); ++i)
+            s.sql += QStringLiteral(" or dbType = '") + letters.at(i) + QLatin1Char('\'');
+        s.sql += QStringLiteral(" )");
+        s.sql += QStringLiteral(" order by dbChapter,dbSequence");
+    }
+    return s;
+}
+
+Result run(const QSqlDatabase &db, const Statement &statement)
+{
+    Result result;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const auto fail = [&] {
+        result.error = drill::engineMessage(query.lastError());
+        query.finish();
+        return result;
+    };
+    if (!query.prepare(statement.sql))
+        return fail();
+    for (const QVariant &value : statement.values)
+        query.addBindValue(value);
+    if (!query.exec())
+        return fail();
+    // The sequence number is the row's key; column 0, the rowid, holds the
+    // same value should a table lack the named column.
+    const int named = query.record().indexOf(QStringLiteral("dbSequence"));
+    const int column = named < 0 ? 0 : named;
+    // SQLite reports no row count: the rows are counted by reading them.
+    while (query.next())
+        result.sequences.append(query.value(column).toLongLong());
+    if (query.lastError().isValid())
+        return fail();
+    query.finish();
+    result.ok = true;
+    return result;
+}
+
+void mix(QList<qint64> &sequences, qint64 last)
+{
+    const qsizetype count = std::min<qint64>(last + 1, sequences.size());
+    if (count < 2)
+        return;
+    QList<qint64> part = sequences.first(count);
+    platform::clock().shuffle(part);
+    std::copy(part.cbegin(), part.cend(), sequences.begin());
+}
+
+} // namespace selection

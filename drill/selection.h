@@ -1,0 +1,59 @@
+#pragma once
+// The words of a session: the select statement built from the session
+// criteria, running it into the list of sequence numbers, and mixing that
+// list. Plain rules on QtCore/QtSql; the main window's Get and Mix call them.
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+namespace selection {
+
+// The criteria a selection reads (the session copy in globals).
+struct Criteria {
+    qint64 lowDiff = 0, highDiff = 0;
+    bool searchFrequency = false;
+    qint64 lowFreq = 0, highFreq = 0;
+    bool searchChapter = false;
+    qint64 lowChpt = 0, highChpt = 0;
+    bool searchType = false;
+    bool noun = false, adj = false, verb = false, prep = false, other = false, stem = false,
+         gram = false;
+};
+
+// The session copy of the criteria as it stands now.
+Criteria sessionCriteria();
+
+// A statement with positional placeholders and the values bound to them in order.
+struct Statement {
+    QString sql;
+    QVariantList values;
+    // The statement with each value written in, for showing or for running in
+    // another tool: text values quoted, numbers as they are.
+    QString withValues() const;
+};
+
+// The selection statement: the difficulty range always, then the frequency,
+// chapter and type clauses when their criteria are on, and with the type
+// criterion the order by chapter and sequence. The bounds are bound values;
+// the type letters are the program's own constants and stand in the text.
+Statement build(const Criteria &criteria);
+
+// The type letters the type criterion admits, in the order they are tested.
+QString typeLetters(const Criteria &criteria);
+
+struct Result {
+    bool ok = false;
+    QString error;                // the engine's message when the query failed
+    QList<qint64> sequences;      // dbSequence of each row, in the engine's order
+};
+
+// Runs the statement forward-only on the connection, reads every row's
+// sequence number and finishes the query, so that it holds no lock.
+Result run(const QSqlDatabase &db, const Statement &statement);
+
+// Puts the elements 0 to last of the list into a uniformly random order
+// through the platform's shuffle; the elements beyond last stay where they are.
+void mix(QList<qint64> &sequences, qint64 last);
+
+} // namespace selection

@@ -1,0 +1,211 @@
+#include "drill/savedcriteria.h"
+#include "app/globals.h"
+#include "platform/scripted.h"
+#include "support/fixture.h"
+#include "support/testmain.h"
+
+#include <QSqlQuery>
+#include <functional>
+
+using namespace globals;
+
+namespace {
+
+// Each codes column with the saved variable it must reach and its session
+// twin, written out here independently of the program's own table.
+struct Target {
+    std::function<QVariant()> saved;
+    std::function<QVariant()> session;
+};
+
+#define TARGET(pref, sess)                                                                         \
+    Target{[] { return QVariant::fromValue(pref); }, [] { return QVariant::fromValue(sess); }}
+
+const QMap<QString, Target> &targets()
+{
+    static const QMap<QString, Target> map = {
+        {"dbLanguageName", TARGET(pLanguageName, pLanguageName)},
+        {"dbSayWord", TARGET(intSayWordPref, intSayWord)},
+        {"dbSayWordFrequency", TARGET(intSayWordFrequencyPref, intSayWordFrequency)},
+        {"dbSayMeaning", TARGET(intSayMeaningPref, intSayMeaning)},
+        {"dbSayIgnore", TARGET(intSayIgnorePref, intSayIgnore)},
+        {"dbHighDiff", TARGET(intHighDiffPref, intHighDiff)},
+        {"dbLowDiff", TARGET(intLowDiffPref, intLowDiff)},
+        {"dbSearchFrequency", TARGET(bolSearchFrequencyPref, bolSearchFrequency)},
+        {"dbHighFreq", TARGET(intHighFreqPref, intHighFreq)},
+        {"dbLowFreq", TARGET(intLowFreqPref, intLowFreq)},
+        {"dbSearchChapter", TARGET(bolSearchChapterPref, bolSearchChapter)},
+        {"dbHighChpt", TARGET(intHighChptPref, intHighChpt)},
+        {"dbLowChpt", TARGET(intLowChptPref, intLowChpt)},
+        {"dbSearchType", TARGET(bolSearchTypePref, bolSearchType)},
+        {"dbNoun", TARGET(bolNounPref, bolNoun)},
+        {"dbAdj", TARGET(bolAdjPref, bolAdj)},
+        {"dbVerb", TARGET(bolVerbPref, bolVerb)},
+        {"dbPrep", TARGET(bolPrepPref, bolPrep)},
+        {"dbOther", TARGET(bolOtherPref, bolOther)},
+        {"dbGram", TARGET(bolGramPref, bolGram)},
+        {"dbStem", TARGET(bolStemPref, bolStem)},
+        {"dbSetDiffAuto", TARGET(bolSetDiffAutoPref, bolSetDiffAuto)},
+        {"dbSeconds", TARGET(intSecondsPref, intSeconds)},
+        {"dbDirection", TARGET(bolDirectionPref, bolDirection)},
+        {"dbFontOfForeign", TARGET(pFontOfForeignPref, pFontOfForeign)},
+        {"dbSizeOfForeign", TARGET(intSizeOfForeignPref, intSizeOfForeign)},
+        {"dbColorOfForeign", TARGET(pColorOfForeignPref, pColorOfForeign)},
+        {"dbFontOfMeaning", TARGET(pFontOfMeaningPref, pFontOfMeaning)},
+        {"dbSizeOfMeaning", TARGET(intSizeOfMeaningPref, intSizeOfMeaning)},
+        {"dbSizeOfParts", TARGET(intSizeOfPartsPref, intSizeOfParts)},
+        {"dbPrintFontOfMeaning", TARGET(pPrintFontOfMeaningPref, pPrintFontOfMeaning)},
+        {"dbPrintSizeOfMeaning", TARGET(intPrintSizeOfMeaningPref, intPrintSizeOfMeaning)},
+    };
+    return map;
+}
+
+// Gives every saved and session variable a value no database row holds.
+void fillWithMarkers()
+{
+    pLanguageName = "marker";
+    for (qint64 *v : {&intSayWordPref, &intSayWordFrequencyPref, &intSayMeaningPref,
+                      &intSayIgnorePref, &intHighDiffPref, &intLowDiffPref, &intHighFreqPref,
+                      &intLowFreqPref, &intHighChptPref, &intLowChptPref, &intSecondsPref,
+                      &intSizeOfForeignPref, &intSizeOfMeaningPref, &intSizeOfPartsPref,
+                      &intPrintSizeOfMeaningPref, &intSayWord, &intLowDiff, &intSeconds})
+        *v = -777;
+    for (QString *v : {&pFontOfForeignPref, &pColorOfForeignPref, &pFontOfMeaningPref,
+                       &pPrintFontOfMeaningPref, &pFontOfForeign})
+        *v = "marker";
+}
+
+} // namespace
+
+class TestSavedCriteria : public QObject {
+    Q_OBJECT
+    std::unique_ptr<platform::Scripted> scripted;
+    QString path;
+
+    QString loadFrom(const QMap<QString, QString> &codes, bool withRow = true)
+    {
+        if (!fixture::createDatabase(path, {fixture::Word{}}, codes, withRow))
+            return "fixture failed";
+        QSqlDatabase db = fixture::open(path);
+        QString message;
+        const bool ok = savedcriteria::load(db, &message);
+        fixture::close(db);
+        return ok ? QString() : message;
+    }
+
+private slots:
+    void init()
+    {
+        scripted = std::make_unique<platform::Scripted>();
+        path = scripted->root.filePath("codes.sqlite");
+        fillWithMarkers();
+    }
+    void cleanup() { scripted.reset(); }
+
+    // Each row sets one column away from the new-database row; the value must
+    // reach its own saved variable, converted, and its session twin once
+    // copied.
+    void column_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QVariant>("expected");
+        const auto n = [](qint64 v) { return QVariant::fromValue(v); };
+        QTest::newRow("language") << "dbLanguageName" << "Hebrew" << QVariant("Hebrew");
+        QTest::newRow("say word") << "dbSayWord" << "3" << n(3);
+        QTest::newRow("say frequency") << "dbSayWordFrequency" << "4" << n(4);
+        QTest::newRow("say meaning") << "dbSayMeaning" << "5" << n(5);
+        QTest::newRow("say ignore") << "dbSayIgnore" << "-2" << n(-2);
+        QTest::newRow("high difficulty") << "dbHighDiff" << "4" << n(4);
+        QTest::newRow("low difficulty") << "dbLowDiff" << "2" << n(2);
+        QTest::newRow("frequency flag") << "dbSearchFrequency" << "0" << QVariant(false);
+        QTest::newRow("high frequency") << "dbHighFreq" << "900" << n(900);
+        QTest::newRow("low frequency") << "dbLowFreq" << "12" << n(12);
+        QTest::newRow("chapter flag 2 is off") << "dbSearchChapter" << "2" << QVariant(false);
+        QTest::newRow("high chapter") << "dbHighChpt" << "30" << n(30);
+        QTest::newRow("low chapter") << "dbLowChpt" << "5" << n(5);
+        QTest::newRow("type flag -1 is off") << "dbSearchType" << "-1" << QVariant(false);
+        QTest::newRow("noun") << "dbNoun" << "0" << QVariant(false);
+        QTest::newRow("adjective empty is off") << "dbAdj" << QString() << QVariant(false);
+        QTest::newRow("verb") << "dbVerb" << "0" << QVariant(false);
+        QTest::newRow("preposition") << "dbPrep" << "0" << QVariant(false);
+        QTest::newRow("other") << "dbOther" << "0" << QVariant(false);
+        QTest::newRow("grammar") << "dbGram" << "1" << QVariant(true);
+        QTest::newRow("stem") << "dbStem" << "1" << QVariant(true);
+        QTest::newRow("automatic difficulty") << "dbSetDiffAuto" << "0" << QVariant(false);
+        QTest::newRow("seconds, fraction cut") << "dbSeconds" << "7.9" << n(7);
+        QTest::newRow("direction") << "dbDirection" << "0" << QVariant(false);
+        QTest::newRow("word font") << "dbFontOfForeign" << "Gentium" << QVariant("Gentium");
+        QTest::newRow("word size") << "dbSizeOfForeign" << "100" << n(100);
+        QTest::newRow("word size 0 falls back") << "dbSizeOfForeign" << "0" << n(144);
+        QTest::newRow("word size negative stays") << "dbSizeOfForeign" << "-5" << n(-5);
+        QTest::newRow("colour") << "dbColorOfForeign" << "purple" << QVariant("purple");
+        QTest::newRow("colour empty falls back") << "dbColorOfForeign" << "" << QVariant("Blue");
+        QTest::newRow("colour null falls back")
+            << "dbColorOfForeign" << QString() << QVariant("Blue");
+        QTest::newRow("meaning font") << "dbFontOfMeaning" << "Verdana" << QVariant("Verdana");
+        QTest::newRow("meaning size") << "dbSizeOfMeaning" << "40" << n(40);
+        QTest::newRow("meaning size 0 falls back") << "dbSizeOfMeaning" << "0" << n(48);
+        QTest::newRow("parts size, letters after") << "dbSizeOfParts" << "30pt" << n(30);
+        QTest::newRow("parts size null falls back") << "dbSizeOfParts" << QString() << n(36);
+        QTest::newRow("print font") << "dbPrintFontOfMeaning" << "Arial" << QVariant("Arial");
+        QTest::newRow("print size") << "dbPrintSizeOfMeaning" << "11" << n(11);
+        QTest::newRow("print size 0 falls back") << "dbPrintSizeOfMeaning" << "0" << n(24);
+    }
+    void column()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, stored);
+        QFETCH(QVariant, expected);
+        QCOMPARE(loadFrom({{column, stored}}), QString());
+        const Target &target = targets()[column];
+        QCOMPARE(target.saved(), expected);
+        savedcriteria::setSearchCriteria();
+        QCOMPARE(target.session(), expected);
+    }
+
+    void newDatabaseRowKeepsItsSizes()
+    {
+        QCOMPARE(loadFrom({}), QString());
+        QCOMPARE(intSizeOfForeignPref, 128);
+        QCOMPARE(intSizeOfMeaningPref, 60);
+        QCOMPARE(intSizeOfPartsPref, 72);
+        QCOMPARE(intPrintSizeOfMeaningPref, 12);
+        QCOMPARE(pColorOfForeignPref, QStringLiteral("Blue"));
+        // Loading fills only the saved copy.
+        QCOMPARE(intSayWord, -777);
+        QCOMPARE(pFontOfForeign, QStringLiteral("marker"));
+    }
+
+    // A row that cannot be read whole changes nothing and says why.
+    void unreadableRow_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no row") << "" << "You do not have any preferences. This shouldn't happen.";
+        QTest::newRow("no table") << "DROP TABLE codes" << "no such table: CODES";
+        QTest::newRow("a column missing")
+            << "ALTER TABLE codes DROP COLUMN dbSizeOfParts"
+            << "The preferences of this database are incomplete: the column dbSizeOfParts is "
+               "missing.";
+    }
+    void unreadableRow()
+    {
+        QFETCH(QString, damage);
+        QVERIFY(fixture::createDatabase(path, {fixture::Word{}}, {}, !damage.isEmpty()));
+        QSqlDatabase db = fixture::open(path);
+        if (!damage.isEmpty())
+            QVERIFY(QSqlQuery(db).exec(damage));
+        QString message;
+        QVERIFY(!savedcriteria::load(db, &message));
+        fixture::close(db);
+        QTEST(message, "message");
+        QCOMPARE(pLanguageName, QStringLiteral("marker"));
+        QCOMPARE(intSayWordPref, -777);
+        QCOMPARE(intSizeOfForeignPref, -777);
+        QCOMPARE(pColorOfForeignPref, QStringLiteral("marker"));
+    }
+};
+
+LEXORUNDA_TEST_MAIN(TestSavedCriteria)
+#include "tst_savedcriteria.moc"
