@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <algorithm>
 #include <limits>
 
@@ -139,9 +140,15 @@ QString databaseFile(const QSqlDatabase &db)
 {
     if (!db.isValid() || !db.isOpen())
         return QString();
-    const QFileInfo file(db.databaseName());
-    const QString canonical = file.canonicalFilePath();
-    return canonical.isEmpty() ? db.databaseName() : canonical;
+    // A connection opened through a "file:" URI names its file in the URI.
+    QString name = db.databaseName();
+    if (name.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        const QUrl uri(name);
+        if (uri.isLocalFile())
+            name = uri.toLocalFile();
+    }
+    const QString canonical = QFileInfo(name).canonicalFilePath();
+    return canonical.isEmpty() ? name : canonical;
 }
 
 WriteResult writeChanges(QSqlDatabase db, const QList<QList<qint64>> &rows, qint64 count)

@@ -182,6 +182,19 @@ public:
     // written into no other.
     QString pChangesDatabase;
 
+    // ===================================================================
+    // Opening a database, its saved preferences and fonts; the start and the
+    // end of a session (drill/wndLexorunda_open.cpp)
+    // ===================================================================
+
+    // Each check makes sure that one saved font names an installed font; if
+    // not, the user picks one in the missing-font chooser, which replaces the
+    // saved font and, with the chooser's box ticked, is stored in the
+    // database's preferences row.
+    void checkFontForeign();
+    void checkFontMeaning();
+    void checkFontPrintMeaning();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

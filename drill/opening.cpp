@@ -1,0 +1,113 @@
+#include "drill/opening.h"
+
+#include "app/globals.h"
+#include "platform/errors.h"
+#include "platform/seams.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+namespace opening {
+
+namespace {
+
+QString engineText(const QSqlError &error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+// Reads nothing from a table but makes the engine read the file's header and
+// schema: a missing table, a file that is not a database and a lock all fail
+// here rather than at the first real query.
+bool probe(const QString &table, QString *engineMessage)
+{
+    QSqlQuery query(globals::db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("select * from ") + table + QStringLiteral(" limit 1"))) {
+        *engineMessage = engineText(query.lastError());
+        return false;
+    }
+    query.next();
+    if (query.lastError().isValid()) {
+        *engineMessage = engineText(query.lastError());
+        return false;
+    }
+    query.finish();
+    return true;
+}
+
+} // namespace
+
+QString storedFile(const QString &folder, const QString &name)
+{
+    if (!QDir::isAbsolutePath(folder) || name.isEmpty())
+        return QString();
+    const QFileInfo file(QDir(folder).filePath(name));
+    return file.isFile() ? file.absoluteFilePath() : QString();
+}
+
+QString startFolder(const QString &child)
+{
+    const QString documents = platform::folders().path(platform::Folder::Documents);
+    if (documents.isEmpty())
+        throw platform::MissingObjectError(QStringLiteral("The Documents folder was not found."));
+    const QString folder = QDir(documents).filePath(child);
+    if (QFileInfo(folder).isDir() || QDir().mkpath(folder))
+        return folder;
+    return platform::folders().path(platform::Folder::Desktop);
+}
+
+Chosen split(const QString &path)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    const QString name = QFileInfo(path).fileName();
+    return {name, native.left(native.size() - name.size())};
+}
+
+QString failureText(const QString &text, const QString &engineMessage)
+{
+    return text + QStringLiteral("\r(") + engineMessage + QStringLiteral(")");
+}
+
+bool connect(const QString &path, QString *engineMessage)
+{
+    close();
+    globals::rsFlash.reset();
+    const QString old = globals::db.connectionName();
+    globals::db = QSqlDatabase();
+    for (const QString &name : {old, kConnectionName})
+        if (QSqlDatabase::contains(name))
+            QSqlDatabase::removeDatabase(name);
+
+    globals::db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
+    // As a URI with mode=rw the engine opens an existing file and never
+    // creates one.
+    QUrl uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    uri.setQuery(QStringLiteral("mode=rw"));
+    globals::db.setDatabaseName(uri.toString(QUrl::FullyEncoded));
+    globals::db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=")
+                                  + QString::number(busyTimeoutMs));
+    if (!globals::db.open()) {
+        *engineMessage = engineText(globals::db.lastError());
+        return false;
+    }
+    if (!probe(QStringLiteral("flash"), engineMessage)
+        || !probe(QStringLiteral("codes"), engineMessage)) {
+        globals::db.close();
+        return false;
+    }
+    return true;
+}
+
+void close()
+{
+    if (globals::db.isOpen()) {
+        globals::rsFlash.reset();
+        globals::db.close();
+    }
+}
+
+} // namespace opening
