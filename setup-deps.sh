@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, when
-# any of them is missing. Used by run.sh and test.sh.
+# any of them is missing. Used by run.sh and test.sh; --fuzz adds what
+# fuzz/run.sh needs.
 set -euo pipefail
 
 packages=(
@@ -10,9 +11,13 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   fonts-dejavu-core sqlite3
 )
-if [[ "${1:-}" == "--gui" ]]; then
-  packages+=(xvfb xauth)
-fi
+for option in "$@"; do
+  case "$option" in
+    --gui) packages+=(xvfb xauth) ;;
+    # The fuzz targets: clang and its libFuzzer and sanitizer runtimes.
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

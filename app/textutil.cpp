@@ -1,10 +1,39 @@
 #include "app/textutil.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
 
 namespace text {
+
+namespace {
+
+// Whether a number that a double cannot hold (digits, an optional fraction
+// and exponent) lies beyond its range rather than below it: whether its first
+// significant digit, moved by the exponent, stands at or above the units place.
+bool isHuge(const std::string &number)
+{
+    const size_t e = std::min(number.find('e'), number.size());
+    const size_t point = std::min(number.find('.'), e);
+    const size_t first = number.find_first_of("123456789");
+    if (first >= e)
+        return false; // zero
+    // The power of ten of the first significant digit, before the exponent.
+    const long long place = first < point ? (long long)(point - first) - 1
+                                          : -(long long)(first - point);
+    long long exponent = 0;
+    bool negative = false;
+    for (size_t i = e + 1; i < number.size(); ++i) {
+        if (number[i] == '-')
+            negative = true;
+        else if (number[i] >= '0' && number[i] <= '9')
+            exponent = std::min(exponent * 10 + (number[i] - '0'), 1'000'000'000'000LL);
+    }
+    return place + (negative ? -exponent : exponent) >= 0;
+}
+
+} // namespace
 
 qint64 toInteger(const QString &input, qint64 low, qint64 high)
 {
@@ -74,8 +103,7 @@ qint64 toInteger(const QString &input, qint64 low, qint64 high)
     Q_UNUSED(ptr);
     if (ec == std::errc::result_out_of_range) {
         // Overflow saturates; an underflow such as 1e-400 is as good as zero.
-        const bool huge = number.find("e-") == std::string::npos;
-        if (!huge)
+        if (!isHuge(number))
             return clamp(0);
         return negative ? low : high;
     }

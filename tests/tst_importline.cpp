@@ -1,4 +1,5 @@
 // The rules of one import line and the reading of lines from a file.
+#include "support/shortreads.h"
 #include "support/testmain.h"
 #include "vocabulary/lineimport.h"
 #include "vocabulary/linereader.h"
@@ -32,6 +33,20 @@ QStringList valuesOf(const LineResult &result)
         values << (text.isNull() ? kNull : text);
     }
     return values;
+}
+
+// Every line of a device; "<INVALID>" for a line that is not valid text.
+QStringList readAll(QIODevice *device)
+{
+    LineReader reader(device);
+    QStringList lines;
+    do {
+        QByteArray line;
+        lines << (reader.next(&line) ? QString::fromUtf8(line) : QStringLiteral("<INVALID>"));
+    } while (!reader.atEnd() && lines.size() < 10);
+    if (reader.readFailed())
+        lines << QStringLiteral("<READ FAILED>");
+    return lines;
 }
 
 } // namespace
@@ -219,14 +234,31 @@ private slots:
         QFETCH(QByteArray, bytes);
         QBuffer buffer(&bytes);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
-        LineReader reader(&buffer);
-        QStringList lines;
-        do {
-            QByteArray line;
-            lines << (reader.next(&line) ? QString::fromUtf8(line) : QStringLiteral("<INVALID>"));
-        } while (!reader.atEnd() && lines.size() < 10);
-        QTEST(lines, "lines");
-        QVERIFY(!reader.readFailed());
+        QTEST(readAll(&buffer), "lines");
+    }
+
+    // A device may give fewer bytes than asked for: line ends and UTF-16 code
+    // units then fall across reads.
+    void readLinesInPieces_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("piece"); // the most bytes one read gives
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("UTF-16 byte by byte")
+            << QByteArray("\xfe\xff\0a\0\r\0\n\0b", 10) << qint64(1) << QStringList{"a", "b"};
+        QTest::newRow("UTF-16 final odd byte")
+            << QByteArray("\xff\xfe" "a\0\n\0b", 7) << qint64(3) << QStringList{"a", "<INVALID>"};
+        QTest::newRow("CR LF across pieces")
+            << QByteArray("ab\r\ncd\r") << qint64(3) << QStringList{"ab", "cd"};
+        QTest::newRow("UTF-8 byte by byte")
+            << QByteArray("\xef\xbb\xbf" "\xce\xbb\tx\n") << qint64(1) << QStringList{"λ\tx"};
+    }
+    void readLinesInPieces()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, piece);
+        ShortReads device(bytes, piece);
+        QTEST(readAll(&device), "lines");
     }
 };
 

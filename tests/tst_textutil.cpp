@@ -27,6 +27,11 @@ private slots:
         QTest::newRow("huge exponent") << "1e400" << max;
         QTest::newRow("negative huge exponent") << "-1e400" << min;
         QTest::newRow("tiny") << "1e-400" << qint64(0);
+        // Beyond or below a double's range, whatever the exponent's sign.
+        const QString zeros(400, QLatin1Char('0'));
+        QTest::newRow("huge with negative exponent") << "1" + zeros + "e-1" << max;
+        QTest::newRow("negative huge with negative exponent") << "-1" + zeros + "e-1" << min;
+        QTest::newRow("tiny with positive exponent") << "0." + zeros + "1e5" << qint64(0);
         QTest::newRow("ten to the thirty") << "1000000000000000000000000000000" << max;
         QTest::newRow("exactly max") << "9223372036854775807" << max;
         QTest::newRow("dot alone") << "." << qint64(0);

@@ -61,7 +61,9 @@ qsizetype LineReader::findLineEnd(qsizetype from) const
             return from;
         from += m_unit;
     }
-    return size;
+    // A read may end inside a unit: the search goes on from the start of
+    // that unit once more bytes have come, so it keeps to whole units.
+    return from;
 }
 
 bool LineReader::toUtf8(qsizetype from, qsizetype to, QByteArray *line) const
@@ -122,9 +124,10 @@ bool LineReader::next(QByteArray *line)
     if (m_pos + m_unit <= m_buffer.size()) {
         const bool cr = unitAt(m_pos) == u'\r';
         m_pos += m_unit;
-        // A CR followed by LF is one line end, also across two chunks.
-        if (cr && m_pos + m_unit > m_buffer.size())
-            fill();
+        // A CR followed by LF is one line end, also across two chunks (and
+        // a read may give less than the next whole unit).
+        while (cr && m_pos + m_unit > m_buffer.size() && fill()) {
+        }
         if (cr && m_pos + m_unit <= m_buffer.size() && unitAt(m_pos) == u'\n')
             m_pos += m_unit;
     }

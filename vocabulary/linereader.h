@@ -30,7 +30,8 @@ private:
     // Appends the next chunk of the device to the buffer; false at its end.
     bool fill();
     char16_t unitAt(qsizetype at) const;
-    // The first line end at or after from, or the buffer's end.
+    // The first line end at or after from; without one, the end of the last
+    // whole code unit in the buffer.
     qsizetype findLineEnd(qsizetype from) const;
     bool toUtf8(qsizetype from, qsizetype to, QByteArray *line) const;
 

@@ -1,0 +1,13 @@
+#pragma once
+// The checks of the fuzz targets: a broken expectation prints where it failed
+// and aborts, which libFuzzer reports as a crash and keeps the input.
+#include <cstdio>
+#include <cstdlib>
+
+#define FUZZ_CHECK(condition)                                                                  \
+    do {                                                                                       \
+        if (!(condition)) {                                                                    \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
+            std::abort();                                                                      \
+        }                                                                                      \
+    } while (false)
