@@ -5,3 +5,4 @@
 
 int benchSave(const QStringList &args);
 int benchImport(const QStringList &args);
+int benchSelect(const QStringList &args);

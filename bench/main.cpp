@@ -17,6 +17,7 @@ struct Command {
 const Command kCommands[] = {
     {"save", benchSave, "save DB.sqlite N   grade the first N words and time the save of the changes"},
     {"import", benchImport, "import FILE.txt OUT.sqlite [--fields LIST] [--language NAME]"},
+    {"select", benchSelect, "select DB.sqlite [--list] [--sql]   time Get on the saved criteria"},
 };
 
 } // namespace

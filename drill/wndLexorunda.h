@@ -5,6 +5,7 @@
 //
 // The window's behaviour lives in files of its own (drill/wndLexorunda_*.cpp),
 // each adding its declarations in a section of its own below.
+#include "drill/selection.h"
 #include "platform/instance.h"
 #include "platform/layout.h"
 
@@ -194,6 +195,67 @@ public:
     void checkFontForeign();
     void checkFontMeaning();
     void checkFontPrintMeaning();
+
+    // ===================================================================
+    // Selecting and mixing the words, automatic and manual mode
+    // (drill/wndLexorunda_drill.cpp)
+    // ===================================================================
+
+    // The selection statement for the session criteria, with its values.
+    selection::Statement wordsHarlune();
+    // Get: selects the words of the session afresh and makes them ready.
+    void wordsGet();
+    // Mix: puts the selected words into a random order.
+    void wordsMix();
+    // Starts, pauses or resumes automatic mode.
+    void wordsAutomatic();
+    // Starts manual mode at the current word.
+    void wordsManual();
+    // Reveal the meaning, or go on to the next word (storing an edit).
+    void wordsNext();
+    // Reveal the meaning, or go back to the previous word (storing an edit).
+    void wordsPrevious();
+    // Reveal the meaning, or grade the word right or wrong and go on.
+    void wordsNextRight();
+    void wordsNextWrong();
+
+    // One automatic step while the mode is "AUTO" and no step or message of
+    // the drill is still open.
+    Q_INVOKABLE void Timer1_Action();
+    // The automatic step: turns the card, or stores an edit and moves on.
+    void advanceAuto();
+    // Shows the next word (the current one when nothing is showing).
+    void advanceNextWord();
+    // Turns the word side over, or shows the previous word.
+    void advancePreviousWord();
+    // Moves the index on, coming round to the first word after the last.
+    void incrementRandomCounter();
+    // Back to idle: nothing on the card, manual mode, index 0, timer off, the
+    // drill buttons disabled with their captions restored.
+    void resetAll();
+    void resetCodes();
+    void resetButtons();
+
+    Q_INVOKABLE void bbGet_Action();
+    Q_INVOKABLE void bbMix_Action();
+    Q_INVOKABLE void bbAutomatic_Action();
+    Q_INVOKABLE void bbManual_Action();
+    Q_INVOKABLE void bbPrevious_Action();
+    Q_INVOKABLE void bbWrong_Action();
+    Q_INVOKABLE void bbRight_Action();
+    Q_INVOKABLE void bbNext_Action();
+    bool _mGetwords_Action();
+    bool _mMixwords_Action();
+    bool _mAutomaticmode_Action();
+    bool _mManualmode_Action();
+    bool _mNextword_Action();
+    bool _mPreviousword_Action();
+    bool _mIwasright_Action();
+    bool _mIwaswrong_Action();
+
+    // How many drill commands or automatic steps are running now (a message
+    // box they show lets the timer's ticks in).
+    int intStepsOpen = 0;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -6,6 +6,7 @@
 #include "app/textutil.h"
 #include "drill/card.h"
 #include "drill/grading.h"
+#include "drill/navigation.h"
 #include "drill/pronunciation.h"
 #include "drill/wndLexorunda.h"
 #include "platform/seams.h"
@@ -60,7 +61,8 @@ pronunciation::Recording shownRecording()
 void wndLexorunda::loadWord()
 {
     arrWord.resize(card::CellCount);
-    if (intRandomCounter < 0 || intRandomCounter >= arrRandom.size()) {
+    // An empty selection, or an index outside it, has no word to read.
+    if (!navigation::hasCurrentWord()) {
         bolWordLoaded = false;
         return;
     }

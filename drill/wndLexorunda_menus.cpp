@@ -4,6 +4,8 @@
 #include "drill/wndLexorunda.h"
 #include "platform/menudispatch.h"
 
+#include <QPushButton>
+
 namespace {
 
 void enable(const char *name)
@@ -24,13 +26,35 @@ void wndLexorunda::AddMenuHandlers(wndLexorunda *window)
     add("mImporttextfile", &wndLexorunda::_mImporttextfile_Action);
     add("mSavechanges", &wndLexorunda::_mSavechanges_Action);
     add("mIgnorechanges", &wndLexorunda::_mIgnorechanges_Action);
+    add("mGetwords", &wndLexorunda::_mGetwords_Action);
+    add("mMixwords", &wndLexorunda::_mMixwords_Action);
+    add("mAutomaticmode", &wndLexorunda::_mAutomaticmode_Action);
+    add("mManualmode", &wndLexorunda::_mManualmode_Action);
+    add("mNextword", &wndLexorunda::_mNextword_Action);
+    add("mPreviousword", &wndLexorunda::_mPreviousword_Action);
+    add("mIwasright", &wndLexorunda::_mIwasright_Action);
+    add("mIwaswrong", &wndLexorunda::_mIwaswrong_Action);
 }
 
 void wndLexorunda::Event_EnableMenuItems()
 {
+    // Once a selection has found words, the commands on the open database.
+    if (bbGet->isEnabled())
+        for (const char *name : {"mExportdatabase", "mModifycurrentdatabase", "mSavedPreferences",
+                                 "mSessionpreferences", "mSessioninformation", "mPrint",
+                                 "mGetwords"})
+            enable(name);
     // Pending changes can be saved or ignored.
     if (globals::bolDirty) {
         enable("mSavechanges");
         enable("mIgnorechanges");
     }
+    // Each drill command is available exactly while its toolbar button is.
+    const std::pair<const QPushButton *, const char *> drill[] = {
+        {bbMix, "mMixwords"},   {bbAutomatic, "mAutomaticmode"}, {bbManual, "mManualmode"},
+        {bbRight, "mIwasright"}, {bbWrong, "mIwaswrong"},        {bbPrevious, "mPreviousword"},
+        {bbNext, "mNextword"}};
+    for (const auto &[button, name] : drill)
+        if (button->isEnabled())
+            enable(name);
 }
