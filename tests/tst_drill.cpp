@@ -355,6 +355,28 @@ private slots:
         QCOMPARE(w->pFlashMode, "MANUAL");
     }
 
+    // A command's shortcut runs it only while its button is enabled.
+    void shortcutFollowsTheButton()
+    {
+        startWith(threeWords());
+        w->wordsGet();
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const QKeySequence next = Menu::instance().item("mNextword")->shortcut();
+        QVERIFY(!next.isEmpty());
+        // In automatic mode Next is disabled: its key does not turn the card.
+        w->bbAutomatic->click();
+        QTest::keySequence(w, next);
+        QCOMPARE(card(), " alpha ");
+        w->wordsGet();
+        w->bbManual->click();
+        QTest::keySequence(w, next);
+        QCOMPARE(card(), "alpha=a");
+        QCOMPARE(intSessionTotal, 1);
+        w->hide();
+    }
+
     // Right and Wrong always store the shown word; Next and Previous only an edit.
     void storing_data()
     {
