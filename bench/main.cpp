@@ -18,6 +18,7 @@ const Command kCommands[] = {
     {"save", benchSave, "save DB.sqlite N   grade the first N words and time the save of the changes"},
     {"import", benchImport, "import FILE.txt OUT.sqlite [--fields LIST] [--language NAME]"},
     {"select", benchSelect, "select DB.sqlite [--list] [--sql]   time Get on the saved criteria"},
+    {"open", benchOpen, "open DB.sqlite   time opening a database and selecting its words"},
 };
 
 } // namespace

@@ -15,17 +15,7 @@ command -v sqlite3 >/dev/null || { echo "sqlite3 is needed" >&2; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# chapter, type, frequency, word, meaning, GK, parts, sound, counter,
-# difficulty, flag.
-awk -v n="$words" 'BEGIN {
-    srand(11)
-    split("N V A P O S G U", types, " ")
-    for (i = 1; i <= n; i++)
-        printf "%d\t%s\t%d\tword%d\tmeaning of word %d\t%d\tparts %d\tw%06d\t4\t%d\t1\n",
-            1 + int(rand() * 40), types[1 + int(rand() * 8)], 1 + int(rand() * 5000), i, i,
-            1000 + i, i, i, 1 + int(rand() * 5)
-}' > "$work/words.txt"
-"$bench" import "$work/words.txt" "$work/words.sqlite" >/dev/null 2>"$work/import.txt"
+"$(dirname "$0")/words.sh" "$words" "$work/words.sqlite" "$bench"
 
 "$bench" select "$work/words.sqlite" --sql >"$work/select.txt" 2>"$work/messages.txt"
 our_rows=$(sed -n 1p "$work/select.txt")

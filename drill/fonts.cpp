@@ -1,6 +1,7 @@
 #include "drill/fonts.h"
 
 #include "app/globals.h"
+#include "drill/engine.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -47,15 +48,6 @@ QString prompt(const QString &opening, const QString &savedName)
                             "by default.");
 }
 
-namespace {
-
-QString engineText(const QSqlError &error)
-{
-    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
-}
-
-} // namespace
-
 bool storeDefault(const QSqlDatabase &db, const char *column, const QString &font,
                   QString *message)
 {
@@ -65,12 +57,12 @@ bool storeDefault(const QSqlDatabase &db, const char *column, const QString &fon
         QSqlQuery select(db);
         select.setForwardOnly(true);
         if (!select.exec(QStringLiteral("select rowid from CODES"))) {
-            *message = engineText(select.lastError());
+            *message = drill::engineMessage(select.lastError());
             return false;
         }
         if (!select.next()) {
             const QSqlError error = select.lastError();
-            *message = error.isValid() ? engineText(error)
+            *message = error.isValid() ? drill::engineMessage(error)
                                        : QStringLiteral("This database has no saved preferences.");
             return false;
         }
@@ -87,7 +79,7 @@ bool storeDefault(const QSqlDatabase &db, const char *column, const QString &fon
     }
     if (!ok) {
         *message = QStringLiteral("Unable to save the font as the default font.\r(")
-                   + engineText(update.lastError()) + QStringLiteral(")");
+                   + drill::engineMessage(update.lastError()) + QStringLiteral(")");
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "drill/opening.h"
 
 #include "app/globals.h"
+#include "drill/engine.h"
 #include "platform/errors.h"
 #include "platform/seams.h"
 
@@ -14,11 +15,6 @@ namespace opening {
 
 namespace {
 
-QString engineText(const QSqlError &error)
-{
-    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
-}
-
 // Reads nothing from a table but makes the engine read the file's header and
 // schema: a missing table, a file that is not a database and a lock all fail
 // here rather than at the first real query.
@@ -27,12 +23,12 @@ bool probe(const QString &table, QString *engineMessage)
     QSqlQuery query(globals::db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("select * from ") + table + QStringLiteral(" limit 1"))) {
-        *engineMessage = engineText(query.lastError());
+        *engineMessage = drill::engineMessage(query.lastError());
         return false;
     }
     query.next();
     if (query.lastError().isValid()) {
-        *engineMessage = engineText(query.lastError());
+        *engineMessage = drill::engineMessage(query.lastError());
         return false;
     }
     query.finish();
@@ -91,7 +87,7 @@ bool connect(const QString &path, QString *engineMessage)
     globals::db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=")
                                   + QString::number(busyTimeoutMs));
     if (!globals::db.open()) {
-        *engineMessage = engineText(globals::db.lastError());
+        *engineMessage = drill::engineMessage(globals::db.lastError());
         return false;
     }
     if (!probe(QStringLiteral("flash"), engineMessage)

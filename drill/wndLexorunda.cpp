@@ -64,11 +64,6 @@ wndLexorunda::wndLexorunda()
 
 wndLexorunda::~wndLexorunda() = default;
 
-void wndLexorunda::openWindow()
-{
-    // The window is built and can be asked for again from here on.
-}
-
 wndLexorunda *wndLexorunda::createWithoutOpening()
 {
     if (wndLexorunda *window = existing())

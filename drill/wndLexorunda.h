@@ -188,6 +188,41 @@ public:
     // end of a session (drill/wndLexorunda_open.cpp)
     // ===================================================================
 
+    // The Open handler's steps: the session counters and start time, the
+    // drill reset, the settings file, the window's position and the default
+    // database. A missing object or a failed file access in any of them is
+    // reported in a "Global error" box and skips the steps after it.
+    void Event_Open();
+    // Opens the stored database or asks the user to locate one (the default
+    // question and the settings file come before connecting), then loads its
+    // saved preferences, sets the Mute box and selects the words. True when
+    // all of that was done.
+    bool openLexorunda();
+    // File > Open database: offers to save the pending changes (a save that
+    // failed stops here, with the database still open), resets the drill,
+    // closes the database, and asks for another one.
+    void fileOpenDatabase();
+    // Loads the database's preferences row into the saved copy of the
+    // criteria, checks the saved fonts, copies the saved copy into the
+    // session copy and applies the display. False, after a message, when the
+    // row cannot be read; nothing has changed then.
+    bool getPreferences();
+    // Copies the saved copy of the criteria into the session copy.
+    void setSearchCriteria();
+    // The shut-down of File > Quit and of closing the window: asks about the
+    // pending changes, writes the settings file with the window's position
+    // and ends the program. It runs once; a close after Quit does nothing.
+    void Event_Close();
+    bool _mQuit_Action();
+    bool _mOpendatabase_Action();
+
+    // Set once the shut-down has run.
+    bool bolShutDown = false;
+    // Set when the settings file existed but could not be read at the start:
+    // the shut-down then leaves it alone rather than write the empty values
+    // over it.
+    bool bolSettingsUnreadable = false;
+
     // Each check makes sure that one saved font names an installed font; if
     // not, the user picks one in the missing-font chooser, which replaces the
     // saved font and, with the chooser's box ticked, is stored in the
@@ -258,6 +293,7 @@ public:
     int intStepsOpen = 0;
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -23,9 +23,11 @@ void wndLexorunda::AddMenuHandlers(wndLexorunda *window)
         menus.setWindowHandler(window, QLatin1String(name),
                                [window, handler] { return (window->*handler)(); });
     };
+    add("mOpendatabase", &wndLexorunda::_mOpendatabase_Action);
     add("mImporttextfile", &wndLexorunda::_mImporttextfile_Action);
     add("mSavechanges", &wndLexorunda::_mSavechanges_Action);
     add("mIgnorechanges", &wndLexorunda::_mIgnorechanges_Action);
+    add("mQuit", &wndLexorunda::_mQuit_Action);
     add("mGetwords", &wndLexorunda::_mGetwords_Action);
     add("mMixwords", &wndLexorunda::_mMixwords_Action);
     add("mAutomaticmode", &wndLexorunda::_mAutomaticmode_Action);

@@ -1,15 +1,28 @@
 // The main window's start and end of a session: opening or locating a
 // vocabulary database, loading its saved preferences and checking its fonts,
 // the Open handler, and the shut-down shared by File > Quit and closing the
-// window. The rules live in drill/opening, drill/fonts and drill/lifecycle.
+// window. The rules live in drill/opening, drill/fonts, drill/lifecycle and
+// drill/savedcriteria.
 #include "app/dlgFont.h"
+#include "app/filetypes.h"
 #include "app/globals.h"
+#include "app/settingsfile.h"
 #include "drill/fonts.h"
+#include "drill/lifecycle.h"
+#include "drill/opening.h"
+#include "drill/savedcriteria.h"
 #include "drill/wndLexorunda.h"
+#include "platform/errors.h"
 #include "platform/seams.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 
 using namespace globals;
 
@@ -39,10 +52,177 @@ void checkFont(const fonts::Check &check)
         platform::msgBox(message);
 }
 
+// The default-database question about a chosen file. "Yes please" makes it
+// the default and writes the settings file; "No thanks" makes it the
+// database in use only. Returns whether the answer was "Yes please".
+bool askDefault(const opening::Chosen &chosen)
+{
+    pDatabase = chosen.name;
+    pDataPath = chosen.folder;
+    if (platform::question(opening::kDefaultQuestion) != platform::Answer::Action)
+        return false;
+    pDefaultDatabase = chosen.name;
+    pDefaultDataPath = chosen.folder;
+    saveAppPreferences(0, 0);
+    return true;
+}
+
+QString chooseDatabase(const QString &title, const QString &startChild)
+{
+    return platform::fileDialogs().openFile(title, opening::startFolder(startChild),
+                                            FileTypes::sqlite().filter());
+}
+
+QList<QRect> screenAreas()
+{
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas << screen->geometry();
+    return areas;
+}
+
 } // namespace
+
+// --- The font checks
 
 void wndLexorunda::checkFontForeign() { checkFont(fonts::foreignCheck()); }
 
 void wndLexorunda::checkFontMeaning() { checkFont(fonts::meaningCheck()); }
 
 void wndLexorunda::checkFontPrintMeaning() { checkFont(fonts::printMeaningCheck()); }
+
+// --- The saved preferences
+
+bool wndLexorunda::getPreferences()
+{
+    QString message;
+    if (!savedcriteria::load(db, &message)) {
+        platform::msgBox(message);
+        return false;
+    }
+    checkFontForeign();
+    checkFontMeaning();
+    checkFontPrintMeaning();
+    setSearchCriteria();
+    setScreenValues();
+    return true;
+}
+
+void wndLexorunda::setSearchCriteria() { savedcriteria::setSearchCriteria(); }
+
+// --- Opening a database
+
+bool wndLexorunda::openLexorunda()
+{
+    QString file = opening::storedFile(pDataPath, pDatabase);
+    if (file.isEmpty()) {
+        file = chooseDatabase(opening::kLocateTitle, QStringLiteral("Lexorunda"));
+        if (file.isEmpty())
+            return false;
+        if (!askDefault(opening::split(file))) {
+            // "No thanks" at the start clears the stored default.
+            pDefaultDatabase = pDefaultDataPath = opening::kNotSet;
+            saveAppPreferences(0, 0);
+        }
+    }
+    QString engine;
+    if (!opening::connect(file, &engine)) {
+        platform::msgBox(opening::failureText(opening::kStartFailure, engine));
+        return false;
+    }
+    bolFlashOpen = true;
+    if (!getPreferences())
+        return false;
+    chkSay->setChecked(intSayWordPref != 1);
+    wordsGet();
+    return true;
+}
+
+void wndLexorunda::fileOpenDatabase()
+{
+    // Pending changes belong to the database open now: when they could not
+    // be saved, it stays open with them.
+    if (!fileSaveChanges())
+        return;
+    resetAll();
+    if (bolFlashOpen) {
+        opening::close();
+        bolFlashOpen = false;
+    }
+    bbGet->setEnabled(false);
+    bbSession->setEnabled(false);
+
+    const QString file = chooseDatabase(opening::kOpenTitle, QStringLiteral("Orvane"));
+    if (file.isEmpty())
+        return;
+    QString engine;
+    if (!opening::connect(file, &engine)) {
+        platform::msgBox(opening::failureText(opening::kOpenFailure, engine));
+        return;
+    }
+    bolFlashOpen = true;
+    askDefault(opening::split(file));
+    if (!getPreferences())
+        return;
+    chkSay->setChecked(intSayWordPref != 1);
+    wordsGet();
+}
+
+bool wndLexorunda::_mOpendatabase_Action()
+{
+    fileOpenDatabase();
+    return false;
+}
+
+// --- The start of a session
+
+void wndLexorunda::openWindow() { Event_Open(); }
+
+void wndLexorunda::Event_Open()
+{
+    try {
+        intSessionTotal = 0;
+        intSessionErrors = 0;
+        timSessionStart = platform::clock().now();
+        resetAll();
+        try {
+            getAppPreferences();
+        } catch (const platform::IOError &) {
+            bolSettingsUnreadable = QFile::exists(settings::filePath());
+            throw;
+        }
+        const int titleHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        move(lifecycle::windowPosition(pTop, pLeft, frameGeometry().width(), titleHeight,
+                                       screenAreas()));
+        openLexorunda();
+    } catch (const platform::MissingObjectError &e) {
+        platform::msgBox(lifecycle::globalErrorText(lifecycle::kNilObjectHeading, e.message()));
+    } catch (const platform::IOError &e) {
+        platform::msgBox(lifecycle::globalErrorText(lifecycle::kIOHeading, e.message()));
+    }
+}
+
+// --- The end of a session
+
+void wndLexorunda::Event_Close()
+{
+    if (bolShutDown)
+        return;
+    bolShutDown = true;
+    fileSaveChanges();
+    if (!bolSettingsUnreadable)
+        saveAppPreferences(y(), x());
+    platform::desktop().quit(0);
+}
+
+bool wndLexorunda::_mQuit_Action()
+{
+    Event_Close();
+    return false;
+}
+
+void wndLexorunda::closeEvent(QCloseEvent *event)
+{
+    platform::guard([this] { Event_Close(); });
+    QMainWindow::closeEvent(event);
+}
