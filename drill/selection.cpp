@@ -104,19 +104,20 @@ Result run(const QSqlDatabase &db, const Statement &statement)
         query.finish();
         return result;
     };
-    if (!query.prepare(statement.sql))
+    // Only the first column, the row's key, is read. Asking for it from the
+    // statement as a subquery lets SQLite drop the other columns before it
+    // sorts, which makes a large selection several times faster; the rows
+    // and their order are those of the statement itself.
+    if (!query.prepare(QStringLiteral("select rowID from (") + statement.sql
+                       + QStringLiteral(")")))
         return fail();
     for (const QVariant &value : statement.values)
         query.addBindValue(value);
     if (!query.exec())
         return fail();
-    // The sequence number is the row's key; column 0, the rowid, holds the
-    // same value should a table lack the named column.
-    const int named = query.record().indexOf(QStringLiteral("dbSequence"));
-    const int column = named < 0 ? 0 : named;
     // SQLite reports no row count: the rows are counted by reading them.
     while (query.next())
-        result.sequences.append(query.value(column).toLongLong());
+        result.sequences.append(query.value(0).toLongLong());
     if (query.lastError().isValid())
         return fail();
     query.finish();
