@@ -212,7 +212,9 @@ public:
     // The shut-down of File > Quit and of closing the window: asks about the
     // pending changes, writes the settings file with the window's position
     // and ends the program. It runs once; a close after Quit does nothing.
-    void Event_Close();
+    // Ends the session and the program; false when it stays open because
+    // the changes the user asked to save could not be saved.
+    bool Event_Close();
     bool _mQuit_Action();
     bool _mOpendatabase_Action();
 

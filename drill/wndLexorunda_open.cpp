@@ -204,15 +204,20 @@ void wndLexorunda::Event_Open()
 
 // --- The end of a session
 
-void wndLexorunda::Event_Close()
+bool wndLexorunda::Event_Close()
 {
     if (bolShutDown)
-        return;
+        return true;
+    // A save the user asked for that failed keeps its changes pending; ending
+    // the program then would lose them, so the window stays open. The user
+    // can try again, or choose File > Ignore changes and quit.
+    if (!fileSaveChanges())
+        return false;
     bolShutDown = true;
-    fileSaveChanges();
     if (!bolSettingsUnreadable)
         saveAppPreferences(y(), x());
     platform::desktop().quit(0);
+    return true;
 }
 
 bool wndLexorunda::_mQuit_Action()
@@ -223,6 +228,11 @@ bool wndLexorunda::_mQuit_Action()
 
 void wndLexorunda::closeEvent(QCloseEvent *event)
 {
-    platform::guard([this] { Event_Close(); });
+    bool closing = true;
+    platform::guard([&] { closing = Event_Close(); });
+    if (!closing) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
 }

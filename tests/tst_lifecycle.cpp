@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSqlQuery>
 
 using namespace globals;
 
@@ -252,6 +253,49 @@ private slots:
                  pending ? QStringList{"Do you want to save the changes that have been made to "
                                        "the database?"}
                          : QStringList{});
+    }
+
+    // A save the user asked for that fails keeps the program open with its
+    // changes pending; Ignore changes then lets it end.
+    void failedSaveKeepsTheProgramOpen_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Quit") << "quit";
+        QTest::newRow("close box") << "close";
+    }
+    void failedSaveKeepsTheProgramOpen()
+    {
+        QFETCH(QString, how);
+        writeSettings(75, 120);
+        w->openWindow();
+        w->show();
+        intRandomCounter = 0;
+        w->showWord();
+        w->showMeaning();
+        w->storeChanges("right");
+        QVERIFY(bolDirty);
+        QVERIFY(QSqlQuery(db).exec("ALTER TABLE flash RENAME TO words"));
+        const QByteArray settingsBefore = readAll(settings::filePath());
+        scripted->answers << platform::Answer::Action;
+        scripted->shown.clear();
+
+        if (how == "quit")
+            QVERIFY(platform::MenuDispatch::instance().choose("mQuit"));
+        else
+            w->close();
+
+        QVERIFY(scripted->quitCodes.isEmpty());
+        QVERIFY(w->isVisible());
+        QVERIFY(bolDirty);
+        QCOMPARE(scripted->shown.size(), 2); // the question, then the failure
+        QCOMPARE(readAll(settings::filePath()), settingsBefore);
+
+        QVERIFY(QSqlQuery(db).exec("ALTER TABLE words RENAME TO flash"));
+        scripted->answers << platform::Answer::Action; // yes, ignore them
+        w->fileIgnoreChanges();
+        QVERIFY(!bolDirty);
+        QVERIFY(platform::MenuDispatch::instance().choose("mQuit"));
+        QCOMPARE(scripted->quitCodes, QList<int>{0});
     }
 
     // After the settings file could not be read, the shut-down does not
