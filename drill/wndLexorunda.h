@@ -122,6 +122,30 @@ public:
     void Event_EnableMenuItems();
 
     // ===================================================================
+    // Session preferences, Help, About and the commands whose windows are
+    // still to come (drill/wndLexorunda_commands.cpp)
+    // ===================================================================
+
+    // The page Help > Help opens in the default browser.
+    static constexpr char helpAddress[] = "https://www.orvane.example/lexorunda/help";
+
+    // File > Session preferences and the Session button: offers to save the
+    // pending changes, resets the drill, shows the criteria window modally
+    // and then selects the words again, whether it closed by OK or not.
+    void fileSessionPreferences();
+    Q_INVOKABLE void bbSession_Action();
+    bool _mSessionpreferences_Action();
+    bool _mHelp_Action();
+    bool _mAbout_Action();
+    // Registered so that their items reach the window; their windows come
+    // later, and until then they do nothing.
+    bool _mModifycurrentdatabase_Action();
+    bool _mSavedpreferences_Action();
+    bool _mSessioninformation_Action();
+    bool _mPrint_Action();
+    bool _mExportdatabase_Action();
+
+    // ===================================================================
     // File > Import text file (drill/wndLexorunda_import.cpp)
     // ===================================================================
 

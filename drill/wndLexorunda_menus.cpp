@@ -23,10 +23,17 @@ void wndLexorunda::AddMenuHandlers(wndLexorunda *window)
         menus.setWindowHandler(window, QLatin1String(name),
                                [window, handler] { return (window->*handler)(); });
     };
+    add("mAbout", &wndLexorunda::_mAbout_Action);
+    add("mHelp", &wndLexorunda::_mHelp_Action);
     add("mOpendatabase", &wndLexorunda::_mOpendatabase_Action);
+    add("mModifycurrentdatabase", &wndLexorunda::_mModifycurrentdatabase_Action);
     add("mImporttextfile", &wndLexorunda::_mImporttextfile_Action);
+    add("mSavedpreferences", &wndLexorunda::_mSavedpreferences_Action);
+    add("mSessionpreferences", &wndLexorunda::_mSessionpreferences_Action);
     add("mSavechanges", &wndLexorunda::_mSavechanges_Action);
     add("mIgnorechanges", &wndLexorunda::_mIgnorechanges_Action);
+    add("mPrint", &wndLexorunda::_mPrint_Action);
+    add("mSessioninformation", &wndLexorunda::_mSessioninformation_Action);
     add("mQuit", &wndLexorunda::_mQuit_Action);
     add("mGetwords", &wndLexorunda::_mGetwords_Action);
     add("mMixwords", &wndLexorunda::_mMixwords_Action);
@@ -36,10 +43,15 @@ void wndLexorunda::AddMenuHandlers(wndLexorunda *window)
     add("mPreviousword", &wndLexorunda::_mPreviousword_Action);
     add("mIwasright", &wndLexorunda::_mIwasright_Action);
     add("mIwaswrong", &wndLexorunda::_mIwaswrong_Action);
+    add("mExportdatabase", &wndLexorunda::_mExportdatabase_Action);
 }
 
 void wndLexorunda::Event_EnableMenuItems()
 {
+    // Always available (as auto-enabled items, the refresh has turned them on
+    // already).
+    enable("mOpendatabase");
+    enable("mImporttextfile");
     // Once a selection has found words, the commands on the open database.
     if (bbGet->isEnabled())
         for (const char *name : {"mExportdatabase", "mModifycurrentdatabase", "mSavedPreferences",

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QEvent>
 
+#include <algorithm>
+
 namespace platform {
 
 MenuDispatch &MenuDispatch::instance()
@@ -99,7 +101,22 @@ void MenuDispatch::setWindowHandler(QObject *window, const QString &name, Handle
             return;
         }
     }
-    list.append({window, std::move(handler)});
+    list.append({window, std::move(handler), name, m_nextSerial++});
+}
+
+QStringList MenuDispatch::windowHandlerNames(const QObject *window) const
+{
+    QList<const WindowHandler *> found;
+    for (const QList<WindowHandler> &list : m_windowHandlers)
+        for (const WindowHandler &entry : list)
+            if (entry.window && entry.window.data() == window)
+                found.append(&entry);
+    std::sort(found.begin(), found.end(),
+              [](const WindowHandler *a, const WindowHandler *b) { return a->serial < b->serial; });
+    QStringList names;
+    for (const WindowHandler *entry : found)
+        names.append(entry->name);
+    return names;
 }
 
 void MenuDispatch::addEnabler(QObject *owner, std::function<void()> enabler)

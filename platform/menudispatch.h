@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 
 namespace platform {
@@ -40,6 +41,9 @@ public:
     void setAppHandler(const QString &name, Handler handler);
     // A window's handlers are dropped when the window is destroyed.
     void setWindowHandler(QObject *window, const QString &name, Handler handler);
+    // The names under which a window has handlers, as given and in the order
+    // they were first registered.
+    QStringList windowHandlerNames(const QObject *window) const;
     void addEnabler(QObject *owner, std::function<void()> enabler);
 
     // Brings every item's enabled state up to date.
@@ -63,7 +67,10 @@ private:
     struct WindowHandler {
         QPointer<QObject> window;
         Handler handler;
+        QString name;
+        quint64 serial = 0;
     };
+    quint64 m_nextSerial = 0;
     QHash<QString, QList<WindowHandler>> m_windowHandlers;
     struct Enabler {
         QPointer<QObject> owner;

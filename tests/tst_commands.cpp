@@ -1,0 +1,348 @@
+// The main window's commands as a whole: its table of menu handlers, which
+// items each state of the drill offers (in a shown menu, by shortcut and by
+// choice), Session preferences between a save question and a new selection,
+// Help and the commands whose windows are still to come.
+#include "app/dlgAbout.h"
+#include "app/dlgMessage.h"
+#include "app/globals.h"
+#include "app/menu.h"
+#include "criteria/wndSearch.h"
+#include "drill/wndLexorunda.h"
+#include "platform/menudispatch.h"
+#include "platform/scripted.h"
+#include "support/fixture.h"
+#include "support/session.h"
+#include "support/testmain.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace globals;
+using platform::MenuDispatch;
+
+namespace {
+
+// The window's items, in the order their handlers are registered.
+const QStringList kItems = {
+    "mAbout",          "mHelp",          "mOpendatabase",  "mModifycurrentdatabase",
+    "mImporttextfile", "mSavedpreferences", "mSessionpreferences", "mSavechanges",
+    "mIgnorechanges",  "mPrint",         "mSessioninformation", "mQuit",
+    "mGetwords",       "mMixwords",      "mAutomaticmode", "mManualmode",
+    "mNextword",       "mPreviousword",  "mIwasright",     "mIwaswrong",
+    "mExportdatabase"};
+
+// Offered in every state.
+const QStringList kAlways = {"mAbout", "mHelp", "mOpendatabase", "mImporttextfile", "mQuit"};
+// Offered once a selection has found words.
+const QStringList kSelected = {"mModifycurrentdatabase", "mExportdatabase", "mSavedpreferences",
+                               "mSessionpreferences",    "mSessioninformation", "mPrint",
+                               "mGetwords"};
+const QStringList kPending = {"mSavechanges", "mIgnorechanges"};
+
+const QString kSaveQuestion =
+    QStringLiteral("Do you want to save the changes that have been made to the database?");
+
+QList<fixture::Word> fourWords()
+{
+    return {{.word = "alpha", .meaning = "a", .difficulty = "1"},
+            {.word = "beta", .meaning = "b", .difficulty = "2"},
+            {.word = "gamma", .meaning = "c", .difficulty = "3"},
+            {.word = "delta", .meaning = "d", .difficulty = "1"}};
+}
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+} // namespace
+
+class TestCommands : public QObject {
+    Q_OBJECT
+    std::unique_ptr<platform::Scripted> scripted;
+    QString path;
+    wndLexorunda *w = nullptr;
+    QStringList large;                      // the large message window's texts, in order
+    std::function<void(wndSearch *)> onSearch; // answers the criteria window
+
+    void startWith(const QList<fixture::Word> &words)
+    {
+        QVERIFY(fixture::createDatabase(path, words));
+        w = session::start(path);
+        w->resetAll();
+        for (QPushButton *button : {w->bbSession, w->bbGet})
+            button->setEnabled(false);
+    }
+
+    // Brings the drill into a state by clicks, as a user would.
+    void run(const QStringList &steps)
+    {
+        for (const QString &step : steps) {
+            if (step == "get")
+                w->wordsGet();
+            else if (step == "auto")
+                w->bbAutomatic->click();
+            else if (step == "manual")
+                w->bbManual->click();
+            else if (step == "next")
+                w->bbNext->click();
+            else if (step == "right")
+                w->bbRight->click();
+            else if (step == "stop") { // as when opening another database begins
+                w->resetAll();
+                for (QPushButton *button : {w->bbSession, w->bbGet})
+                    button->setEnabled(false);
+            }
+            else
+                QFAIL(qPrintable("unknown step " + step));
+        }
+        w->Timer1->stop(); // the test's own pace, not the timer's
+    }
+
+    // Every item in the state opposite to the one expected, so that only a
+    // refresh can put it right.
+    static void makeStale(const QStringList &enabled)
+    {
+        for (const QString &name : kItems)
+            Menu::instance().item(name)->setEnabled(!enabled.contains(name, Qt::CaseInsensitive));
+    }
+
+private slots:
+    void init()
+    {
+        scripted = std::make_unique<platform::Scripted>();
+        scripted->widthOf = [](const QFont &, const QString &) { return 1.0; };
+        path = scripted->root.filePath("words.sqlite");
+        large.clear();
+        onSearch = nullptr;
+        for (int i = 0; i < 20; ++i)
+            scripted->modalHandlers.enqueue([this](QDialog *dialog) {
+                if (auto *message = qobject_cast<dlgMessage *>(dialog))
+                    large << message->messageText();
+                else if (auto *search = qobject_cast<wndSearch *>(dialog); search && onSearch)
+                    onSearch(search);
+                return 0;
+            });
+    }
+
+    void cleanup()
+    {
+        if (w) {
+            w->hide();
+            w->resetAll();
+        }
+        delete wndSearch::existing();
+        flushDeletes();
+        session::end();
+        scripted.reset();
+    }
+
+    void handlerTable()
+    {
+        startWith(fourWords());
+        QCOMPARE(MenuDispatch::instance().windowHandlerNames(w), kItems);
+    }
+
+    // Which items each state offers, whatever they showed before: in a menu
+    // as it opens, by a shortcut pressed with no menu open, and when chosen.
+    void enabling_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::newRow("no database") << QStringList{} << kAlways;
+        QTest::newRow("words selected")
+            << QStringList{"get"}
+            << kAlways + kSelected + QStringList{"mMixwords", "mAutomaticmode", "mManualmode"};
+        QTest::newRow("manual mode, a change pending")
+            << QStringList{"get", "manual", "next", "right"}
+            << kAlways + kSelected + kPending
+                   + QStringList{"mMixwords", "mIwasright", "mIwaswrong", "mPreviousword",
+                                 "mNextword"};
+        QTest::newRow("changes pending, nothing selected")
+            << QStringList{"get", "manual", "next", "right", "stop"} << kAlways + kPending;
+        QTest::newRow("automatic mode")
+            << QStringList{"get", "auto"}
+            << kAlways + kSelected + QStringList{"mMixwords", "mAutomaticmode"};
+    }
+    void enabling()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, enabled);
+        startWith(fourWords());
+        run(steps);
+        const QString toolbarBefore = w->bbAutomatic->text();
+
+        // A menu brings its items up to date as it shows.
+        for (const char *menuName : {"mnuFile", "mnuCommands", "mnuHelp"}) {
+            QMenu *menu = MenuDispatch::instance().menu(menuName);
+            makeStale(enabled);
+            menu->popup(QPoint(0, 0));
+            for (QAction *item : menu->actions())
+                if (kItems.contains(item->objectName(), Qt::CaseInsensitive))
+                    QVERIFY2(item->isEnabled()
+                                 == enabled.contains(item->objectName(), Qt::CaseInsensitive),
+                             qPrintable(item->objectName()));
+            menu->hide();
+        }
+
+        // The commands are answered by a stand-in from here on, so that only
+        // the enabling is under test.
+        QStringList ran;
+        QObject standIn;
+        for (const QString &name : kItems)
+            MenuDispatch::instance().setWindowHandler(&standIn, name, [&ran, name] {
+                ran << name;
+                return false;
+            });
+
+        w->show();
+        w->raise();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        int withShortcut = 0;
+        for (const QString &name : kItems) {
+            const QKeySequence key = Menu::instance().item(name)->shortcut();
+            if (key.isEmpty())
+                continue;
+            ++withShortcut;
+            ran.clear();
+            makeStale(enabled);
+            QTest::keySequence(w, key);
+            QCOMPARE(ran, enabled.contains(name) ? QStringList{name} : QStringList{});
+        }
+        QCOMPARE(withShortcut, 9); // Quit and the eight drill commands
+
+        for (const QString &name : kItems) {
+            ran.clear();
+            makeStale(enabled);
+            QCOMPARE(MenuDispatch::instance().choose(name), enabled.contains(name));
+            QCOMPARE(ran, enabled.contains(name) ? QStringList{name} : QStringList{});
+        }
+        QCOMPARE(w->bbAutomatic->text(), toolbarBefore);
+    }
+
+    // Session preferences: the save question, a reset drill while the window
+    // shows, then a new selection however the window closed.
+    void sessionPreferences_data()
+    {
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QList<qint64>>("selected");
+        QTest::newRow("button, OK, save")
+            << "button" << "ok" << true << QList<qint64>{1, 4};
+        QTest::newRow("menu, OK, discard")
+            << "menu" << "ok" << false << QList<qint64>{1, 4};
+        QTest::newRow("button, Cancel, save")
+            << "button" << "cancel" << true << QList<qint64>{1, 2, 3, 4};
+        QTest::newRow("menu, close box, discard")
+            << "menu" << "close box" << false << QList<qint64>{1, 2, 3, 4};
+    }
+    void sessionPreferences()
+    {
+        QFETCH(QString, via);
+        QFETCH(QString, closing);
+        QFETCH(bool, save);
+        QFETCH(QList<qint64>, selected);
+        startWith(fourWords());
+        run({"get"});
+        w->bbMix->click(); // reversed by the scripted shuffle
+        run({"manual", "next", "right", "next"});
+        QCOMPARE(arrRandom, (QList<qint64>{4, 3, 2, 1}));
+        intHighDiffPref = 4;
+        const int largeBefore = large.size();
+        scripted->shown.clear();
+        scripted->modalShown.clear();
+        scripted->answers << (save ? platform::Answer::Action : platform::Answer::Cancel);
+
+        int questionsBefore = -1;
+        QString showingThen, modeThen;
+        bool drillButtonsOff = false, timerOff = false;
+        onSearch = [&](wndSearch *search) {
+            questionsBefore = scripted->questionsAsked;
+            showingThen = pWhatIsShowing;
+            modeThen = w->pFlashMode;
+            drillButtonsOff = true;
+            for (QPushButton *b : {w->bbMix, w->bbAutomatic, w->bbManual, w->bbPrevious,
+                                   w->bbWrong, w->bbRight, w->bbNext})
+                drillButtonsOff = drillButtonsOff && !b->isEnabled();
+            timerOff = !w->Timer1->isActive();
+            search->radDiff1->setChecked(true); // the easiest words only
+            if (closing == "ok")
+                search->btnSOK->click();
+            else if (closing == "cancel")
+                search->btnSCancel->click();
+            else
+                search->close();
+        };
+        if (via == "button")
+            w->bbSession->click();
+        else
+            QVERIFY(MenuDispatch::instance().choose("mSessionpreferences"));
+        flushDeletes();
+
+        QCOMPARE(questionsBefore, 1);
+        QCOMPARE(scripted->shown, QStringList{kSaveQuestion});
+        QCOMPARE(showingThen, "NOTHING");
+        QCOMPARE(modeThen, "MANUAL");
+        QVERIFY(drillButtonsOff);
+        QVERIFY(timerOff);
+        QCOMPARE(scripted->modalShown, (QStringList{"wndSearch", "dlgMessage"}));
+        QVERIFY(!wndSearch::existing());
+
+        // The session copy only, and one new selection in query order.
+        QCOMPARE(intHighDiff, qint64(closing == "ok" ? 1 : 5));
+        QCOMPARE(intHighDiffPref, qint64(4));
+        QCOMPARE(large.size(), largeBefore + 1);
+        QVERIFY(large.last().startsWith(QString("Found %1 words!").arg(selected.size())));
+        QCOMPARE(arrRandom, selected);
+        QCOMPARE(intSessionTotal, 0);
+        QVERIFY(!bolDirty);
+        QCOMPARE(fixture::select(path, "SELECT dbCounter FROM flash WHERE dbSequence = 4")
+                     .value(0)
+                     .value(0)
+                     .toInt(),
+                 save ? 5 : 4);
+        QVERIFY(w->bbSession->isEnabled() && w->bbGet->isEnabled() && w->bbManual->isEnabled());
+    }
+
+    void help()
+    {
+        startWith(fourWords());
+        QVERIFY(MenuDispatch::instance().choose("mHelp"));
+        QCOMPARE(scripted->openedUrls,
+                 QList<QUrl>{QUrl("https://www.orvane.example/lexorunda/help")});
+        QVERIFY(scripted->shown.isEmpty());
+    }
+
+    void about()
+    {
+        startWith(fourWords());
+        QVERIFY(MenuDispatch::instance().choose("mAbout"));
+        dlgAbout *about = dlgAbout::existing();
+        QVERIFY(about && about->isVisible());
+        about->clickToClose();
+        flushDeletes();
+    }
+
+    // Their windows come later: choosing them changes nothing for now.
+    void commandsStillToCome()
+    {
+        startWith(fourWords());
+        run({"get", "manual", "next", "right"});
+        const QList<qint64> order = arrRandom;
+        const QString card = w->lblWord->text();
+        scripted->modalShown.clear();
+        for (const char *name : {"mModifycurrentdatabase", "mSavedpreferences",
+                                 "mSessioninformation", "mPrint", "mExportdatabase"}) {
+            QVERIFY2(MenuDispatch::instance().choose(name), name);
+            QVERIFY(scripted->shown.isEmpty());
+            QVERIFY(scripted->modalShown.isEmpty());
+            QCOMPARE(arrRandom, order);
+            QCOMPARE(w->lblWord->text(), card);
+            QVERIFY(bolDirty);
+        }
+    }
+};
+
+LEXORUNDA_TEST_MAIN(TestCommands)
+#include "tst_commands.moc"
