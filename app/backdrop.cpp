@@ -26,7 +26,7 @@ QLabel *label(QWidget *window, const QRect &rect, int points, const QString &sto
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
     QFont font = QApplication::font();
-    font.setPointSize(points);
+    font.setPixelSize(points);
     label->setFont(font);
     QPalette black = label->palette();
     black.setColor(QPalette::WindowText, Qt::black);

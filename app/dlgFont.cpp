@@ -33,7 +33,7 @@ void dlgFont::CreateControls() { _CreateControls0(); }
 void dlgFont::_CreateControls0()
 {
     QFont font12 = QApplication::font();
-    font12.setPointSize(12);
+    font12.setPixelSize(12);
 
     popFont = new QComboBox(this);
     popFont->setObjectName(QStringLiteral("popFont"));

@@ -55,7 +55,7 @@ void dlgMessage::_CreateControls0()
     black.setColor(QPalette::WindowText, Qt::black);
     lblMessage->setPalette(black);
     QFont font = QApplication::font();
-    font.setPointSize(12);
+    font.setPixelSize(12);
     lblMessage->setFont(font);
     lblMessage->setGeometry(172, 32, 299, 154);
     lblMessage->installEventFilter(this);
@@ -81,7 +81,7 @@ void dlgMessage::setMessage(const QString &text, int points)
     m_text = text;
     lblMessage->setText(platform::displayText(text));
     QFont font = lblMessage->font();
-    font.setPointSize(points);
+    font.setPixelSize(points);
     lblMessage->setFont(font);
 }
 

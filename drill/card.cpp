@@ -123,7 +123,8 @@ Sizes meaningSizes(qint64 sizeOfMeaning) { return stepsDown(sizeOfMeaning, 12, 3
 qint64 measuredWidth(const QString &family, qint64 size, const QString &text)
 {
     QFont font(family);
-    font.setPointSize(int(clampFontSize(size)));
+    // Sizes are in layout points, one logical unit each (see the main window).
+    font.setPixelSize(int(clampFontSize(size)));
     const qreal width = platform::fonts().textWidth(font, text);
     if (!(width > 0))
         return 0; // also a width that is not a number

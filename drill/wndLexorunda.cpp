@@ -25,10 +25,13 @@ const Anchors kRightTop = Anchor::Right | Anchor::Top;
 const Anchors kLeftBottom = Anchor::Left | Anchor::Bottom;
 const Anchors kAcrossBottom = Anchor::Left | Anchor::Right | Anchor::Bottom;
 
+// Text sizes are given in points of a layout where one point is one logical
+// unit, so a size is set in logical pixels: that way a 128-point word fits
+// its 177-unit label as the layout intends, on every screen.
 QFont systemFont(int points)
 {
     QFont font = QApplication::font();
-    font.setPointSize(points);
+    font.setPixelSize(points);
     return font;
 }
 
@@ -182,14 +185,14 @@ void wndLexorunda::_CreateControls0()
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     QFont verdana(QStringLiteral("Verdana"));
-    verdana.setPointSize(36);
+    verdana.setPixelSize(36);
     QFont times(QStringLiteral("Times New Roman"));
-    times.setPointSize(36);
+    times.setPixelSize(36);
     lblMeaning = label(m_content, "lblMeaning", QString(), verdana, centred, true);
     place(lblMeaning, {20, 397, 1040, 87}, kAcrossBottom);
     lblParts = label(m_content, "lblParts", QString(), times, centred, true);
     place(lblParts, {20, 297, 1040, 92}, kAcrossBottom);
-    times.setPointSize(72);
+    times.setPixelSize(72);
     lblWord = label(m_content, "lblWord", QString(), times, centred, false);
     QPalette blue = lblWord->palette();
     blue.setColor(QPalette::WindowText, QColor(14, 17, 255));

@@ -26,7 +26,7 @@ bool isManual(const QString &mode) { return mode.compare(QLatin1String("MANUAL")
 void setFontSize(QLabel *label, qint64 size)
 {
     QFont font = label->font();
-    font.setPointSize(int(card::clampFontSize(size)));
+    font.setPixelSize(int(card::clampFontSize(size)));
     label->setFont(font);
 }
 
@@ -34,7 +34,7 @@ void setLabelFont(QLabel *label, const QString &family, qint64 size)
 {
     QFont font = label->font();
     font.setFamily(family);
-    font.setPointSize(int(card::clampFontSize(size)));
+    font.setPixelSize(int(card::clampFontSize(size)));
     label->setFont(font);
 }
 

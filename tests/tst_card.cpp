@@ -174,10 +174,10 @@ private slots:
 
         QList<int> sizes;
         scripted->widthOf = [&](const QFont &font, const QString &measuredText) {
-            sizes << font.pointSize();
+            sizes << font.pixelSize();
             if (font.family() != "Times New Roman" || measuredText != text)
                 return 1e9;
-            return font.pointSize() * measuredText.size() + 0.75;
+            return font.pixelSize() * measuredText.size() + 0.75;
         };
         const card::Sizes steps = label == "word"    ? card::wordSizes(size)
                                   : label == "parts" ? card::partsSizes(size)

@@ -60,7 +60,7 @@ private slots:
         scripted = std::make_unique<platform::Scripted>();
         // Every character is as wide as the font's point size.
         scripted->widthOf = [](const QFont &font, const QString &text) {
-            return qreal(font.pointSize()) * text.size();
+            return qreal(font.pixelSize()) * text.size();
         };
         path = scripted->root.filePath(QStringLiteral("words.sqlite"));
     }
@@ -179,19 +179,19 @@ private slots:
         const int width = w->lblWord->width();
         QCOMPARE(width, 1040);
         w->showWord();
-        QCOMPARE(w->lblWord->font().pointSize(), 48); // 21 × 72 = 1512; 21 × 48 = 1008
+        QCOMPARE(w->lblWord->font().pixelSize(), 48); // 21 × 72 = 1512; 21 × 48 = 1008
         QCOMPARE(w->lblWord->text(), " abcdefghijklmnopqrstu ");
         w->showMeaning();
-        QCOMPARE(w->lblParts->font().pointSize(), 24); // 34 × 36 too wide, 34 × 24 fits
-        QCOMPARE(w->lblMeaning->font().pointSize(), 36);
+        QCOMPARE(w->lblParts->font().pixelSize(), 24); // 34 × 36 too wide, 34 × 24 fits
+        QCOMPARE(w->lblMeaning->font().pixelSize(), 36);
 
         intSizeOfMeaning = 270; // 4 × 270 too wide, 4 × 258 fits
         w->showMeaning();
-        QCOMPARE(w->lblMeaning->font().pointSize(), 258);
+        QCOMPARE(w->lblMeaning->font().pixelSize(), 258);
         QSqlQuery(db).exec("UPDATE flash SET dbMeaning = 'a<br />b'");
         w->showWord();
         w->showMeaning();
-        QCOMPARE(w->lblMeaning->font().pointSize(), 258);
+        QCOMPARE(w->lblMeaning->font().pixelSize(), 258);
     }
 
     void screenValues_data()
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(w->Timer1->interval(), period);
         QVERIFY(!w->Timer1->isActive());
         for (QLabel *label : {w->lblWord, w->lblParts, w->lblMeaning})
-            QCOMPARE(label->font().pointSize(), pointSize);
+            QCOMPARE(label->font().pixelSize(), pointSize);
         QCOMPARE(w->lblWord->font().family(), QStringLiteral("Courier"));
         QCOMPARE(w->lblParts->font().family(), QStringLiteral("Courier"));
         QCOMPARE(w->lblMeaning->font().family(), QStringLiteral("Arial"));

@@ -120,7 +120,7 @@ private slots:
         for (int i = 0; i < 20; ++i)
             scripted->modalHandlers.enqueue([this](QDialog *dialog) {
                 auto *message = qobject_cast<dlgMessage *>(dialog);
-                large.append({message->messageText(), message->lblMessage->font().pointSize()});
+                large.append({message->messageText(), message->lblMessage->font().pixelSize()});
                 return 0;
             });
     }

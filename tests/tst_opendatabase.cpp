@@ -323,7 +323,7 @@ private slots:
         QCOMPARE(pFontOfMeaningPref, QStringLiteral("Arial"));
         QCOMPARE(pFontOfMeaning, QStringLiteral("Arial"));
         QCOMPARE(w->lblMeaning->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(w->lblMeaning->font().pointSize(), 40);
+        QCOMPARE(w->lblMeaning->font().pixelSize(), 40);
         QCOMPARE(w->Timer1->interval(), 12000);
         QCOMPARE(w->lblWord->palette().color(QPalette::WindowText), QColor(Qt::green));
         QCOMPARE(fixture::select(dataFile("prefs.sqlite"), "SELECT dbFontOfMeaning FROM codes"),

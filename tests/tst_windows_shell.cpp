@@ -34,7 +34,7 @@ void checkNoticeLabel(QLabel *label, const QRect &given, int points)
 {
     QCOMPARE(label->text(), kNoticeLines.join('\n'));
     QCOMPARE(label->textFormat(), Qt::PlainText);
-    QCOMPARE(label->font().pointSize(), points);
+    QCOMPARE(label->font().pixelSize(), points);
     QCOMPARE(label->pos(), given.topLeft());
     QCOMPARE(label->width(), given.width());
     QCOMPARE(label->height(), qMax(given.height(), label->heightForWidth(given.width())));
@@ -247,7 +247,7 @@ private slots:
         scripted.modalHandlers.enqueue([&](QDialog *dialog) {
             shownAt = dialog->geometry();
             text = dialog->property("messageText").toString();
-            points = dialog->findChild<QLabel *>("lblMessage")->font().pointSize();
+            points = dialog->findChild<QLabel *>("lblMessage")->font().pixelSize();
             return 0;
         });
         dlgMessage::showMessage("Found 12 words!\rClick Mix.", 18);
