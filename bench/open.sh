@@ -1,23 +1,12 @@
 #!/usr/bin/env bash
-# Opening speed: imports a generated file of WORDS words (100000 unless given)
-# with `lexorunda-bench import`, then opens the database with
-# `lexorunda-bench open` (connect, saved preferences, font checks, Get) and
-# prints the milliseconds from connecting to the words selected.
-# Goal: under 50 ms for 100,000 words.
+# Opening speed alone: opening a database of WORDS generated words (100000
+# unless given) with its words selected; the goal is under 50 ms.
 #   bench/open.sh [WORDS] [BUILD-DIR]
 set -euo pipefail
-words=${1:-100000}
-build=${2:-"$(dirname "$0")/../build"}
-bench="$build/bench/lexorunda-bench"
-[ -x "$bench" ] || { echo "build lexorunda-bench first ($bench)" >&2; exit 2; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-"$(dirname "$0")/words.sh" "$words" "$work/words.sqlite" "$bench"
-
-ms=$("$bench" open "$work/words.sqlite" 2>"$work/messages.txt")
-selected=$(sed -n 's/^words selected: //p' "$work/messages.txt")
-echo "words: $words, selected: $selected"
-echo "open: ${ms} ms (goal: under 50)"
-[ "$ms" -lt 50 ]
+here=$(dirname "$0")
+# shellcheck source=bench/lib.sh
+. "$here/lib.sh"
+bench_setup "${2:-$here/../build}"
+generate_words "${1:-100000}" "$work/words.txt"
+import_words "$work/words.txt" "$work/words.sqlite"
+measure_open "$work/words.sqlite"

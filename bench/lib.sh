@@ -1,0 +1,182 @@
+# shellcheck shell=bash
+# Shared steps of the benchmark scripts; sourced, not run. Each measure_*
+# function times one `lexorunda-bench` sub-command and the sqlite3 shell
+# doing the same work on the same files, checks that both did the same, and
+# prints one line: the measurement, our time, the shell's time, their ratio
+# and the goal. It returns 1 when the goal is missed or the results differ.
+# Each side runs $runs times (3 unless BENCH_RUNS says otherwise) and its
+# best time counts, so that a busy moment of the machine weighs less.
+runs=${BENCH_RUNS:-3}
+
+# bench_setup BUILD-DIR: finds the program and the shell, and makes $work, a
+# scratch folder removed when the script ends.
+bench_setup() {
+    bench="$1/bench/lexorunda-bench"
+    command -v sqlite3 >/dev/null || { echo "sqlite3 is needed" >&2; exit 2; }
+    [ -x "$bench" ] || { echo "build lexorunda-bench first ($bench)" >&2; exit 2; }
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+}
+
+now_ms() { date +%s%3N; }
+
+# keep_best VAR MS: VAR becomes MS when it is empty or larger.
+keep_best() {
+    if [ -z "${!1}" ] || [ "$2" -lt "${!1}" ]; then printf -v "$1" %s "$2"; fi
+}
+
+# generate_words LINES FILE: a tab-separated file of LINES words with all
+# eleven fields (chapter, type, frequency, word, meaning, GK, parts, sound,
+# counter, difficulty, flag). No double quotes: the shell's tab mode reads
+# them as quoting.
+generate_words() {
+    awk -v n="$1" 'BEGIN {
+        srand(7)
+        split("N V A P O S G U", types, " ")
+        split("α β γ δ ε ζ η θ ι κ λ μ ν ξ ο π ρ σ τ υ φ χ ψ ω", letters, " ")
+        for (i = 1; i <= n; i++) {
+            word = ""
+            len = 4 + int(rand() * 9)
+            for (j = 0; j < len; j++) word = word letters[1 + int(rand() * 24)]
+            printf "%d\t%s\t%d\t%s\tmeaning of word %d, with a few words more\t%d\t%s, %sα, %sον\tw%06d\t%d\t%d\t%d\n",
+                1 + int(rand() * 40), types[1 + int(rand() * 8)], 1 + int(rand() * 5000), word, i,
+                1000 + i, word, word, word, i, 4, 1 + int(rand() * 5), int(rand() * 2)
+        }
+    }' > "$2"
+}
+
+# import_words TEXT DB: imports the text file into a new database (chapter,
+# type and frequency given, so its saved criteria search by all three).
+import_words() {
+    "$bench" import "$1" "$2" >/dev/null 2>"$work/import-messages.txt" || {
+        echo "the import of $1 failed:" >&2
+        cat "$work/import-messages.txt" >&2
+        exit 1
+    }
+}
+
+# report NAME OURS-MS SHELL-MS GOAL-KIND GOAL: prints the line and returns 1
+# when the goal is missed. GOAL-KIND "ratio": our time may be at most GOAL
+# times the shell's; "ms": our time must stay under GOAL milliseconds.
+report() {
+    awk -v name="$1" -v a="$2" -v b="$3" -v kind="$4" -v goal="$5" 'BEGIN {
+        ratio = b > 0 ? a / b : 0
+        if (kind == "ratio") { met = ratio <= goal; text = "ratio " goal " or less" }
+        else                 { met = a < goal;      text = "under " goal " ms" }
+        printf "%-7s ours %6d ms   sqlite3 %6d ms   ratio %5.2f   goal: %-16s %s\n",
+            name, a, b, ratio, text, met ? "met" : "MISSED"
+        exit !met
+    }'
+}
+
+# The rows of a query, as the shell prints them.
+rows_of() { sqlite3 "$1" "$2"; }
+
+# measure_import TEXT: `lexorunda-bench import` against the shell's .import
+# into a staging table of eleven columns. Goal: ratio 1.5 or less.
+measure_import() {
+    local text=$1 lines start ms shell_ms='' ours_ms='' status=0
+    lines=$(wc -l <"$text")
+    for _ in $(seq "$runs"); do
+        rm -f "$work/staging.sqlite"
+        start=$(now_ms)
+        sqlite3 "$work/staging.sqlite" \
+            "CREATE TABLE staging (c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11);" \
+            ".mode tabs" ".import $text staging"
+        keep_best shell_ms $(( $(now_ms) - start ))
+        ms=$("$bench" import "$text" "$work/imported.sqlite" 2>"$work/import-messages.txt")
+        keep_best ours_ms "$ms"
+    done
+    [ "$(rows_of "$work/staging.sqlite" "SELECT count(*) FROM staging")" = "$lines" ] ||
+        { echo "import: sqlite3 did not load all $lines lines" >&2; status=1; }
+    [ "$(rows_of "$work/imported.sqlite" "SELECT count(*) FROM flash")" = "$lines" ] ||
+        { echo "import: lexorunda did not store all $lines lines" >&2; status=1; }
+    rm -f "$work/staging.sqlite" "$work/imported.sqlite"
+    report import "$ours_ms" "$shell_ms" ratio 1.5 || status=1
+    return $status
+}
+
+# The selection statement of a database's saved criteria, its values written in.
+saved_selection() {
+    "$bench" select "$1" --sql 2>/dev/null | sed -n '/^--written$/{n;p;}'
+}
+
+# measure_select DB: Get on the saved criteria against the shell running the
+# same SELECT. Goal: ratio 2 or less.
+measure_select() {
+    local db=$1 statement start shell_ms='' ours_ms='' our_rows status=0
+    statement=$(saved_selection "$db")
+    for _ in $(seq "$runs"); do
+        "$bench" select "$db" >"$work/select.txt" 2>/dev/null
+        our_rows=$(sed -n 1p "$work/select.txt")
+        keep_best ours_ms "$(sed -n 2p "$work/select.txt")"
+        start=$(now_ms)
+        sqlite3 "$db" "$statement" >"$work/shell.txt"
+        keep_best shell_ms $(( $(now_ms) - start ))
+    done
+    [ "$our_rows" = "$(wc -l <"$work/shell.txt")" ] ||
+        { echo "select: Get found $our_rows words, sqlite3 $(wc -l <"$work/shell.txt")" >&2; status=1; }
+    report select "$ours_ms" "$shell_ms" ratio 2 || status=1
+    return $status
+}
+
+# measure_open DB: opening the database (connection, saved preferences, font
+# checks, Get) against the shell reading the preferences row and running the
+# same SELECT. Goal: under 50 ms.
+measure_open() {
+    local db=$1 statement start shell_ms='' ours_ms='' selected status=0
+    statement=$(saved_selection "$db")
+    for _ in $(seq "$runs"); do
+        keep_best ours_ms "$("$bench" open "$db" 2>"$work/open-messages.txt")"
+        start=$(now_ms)
+        sqlite3 "$db" "SELECT * FROM codes LIMIT 1" "$statement" >"$work/shell.txt"
+        keep_best shell_ms $(( $(now_ms) - start ))
+    done
+    selected=$(sed -n 's/^words selected: //p' "$work/open-messages.txt")
+    [ "$selected" = "$(( $(wc -l <"$work/shell.txt") - 1 ))" ] ||
+        { echo "open: $selected words selected, sqlite3 found $(( $(wc -l <"$work/shell.txt") - 1 ))" >&2; status=1; }
+    report open "$ours_ms" "$shell_ms" ms 50 || status=1
+    return $status
+}
+
+# measure_save DB N: the save of N pending changes (the first N words graded
+# right) against the shell running the same N UPDATE statements in one
+# transaction on another copy; both copies must end equal. Goal: ratio 1 or
+# less.
+measure_save() {
+    local db=$1 n=$2 start ms shell_ms='' ours_ms='' differ status=0
+    for _ in $(seq "$runs"); do
+        cp "$db" "$work/ours.sqlite"
+        cp "$db" "$work/shell.sqlite"
+        ms=$("$bench" save "$work/ours.sqlite" "$n" 2>"$work/save-messages.txt") || {
+            echo "save: the save failed:" >&2
+            cat "$work/save-messages.txt" >&2
+            return 1
+        }
+        keep_best ours_ms "$ms"
+        # The statements that write what the save wrote, one per word.
+        {
+            echo "BEGIN;"
+            rows_of "$work/ours.sqlite" "SELECT 'UPDATE flash SET dbDifficulty = '
+                || quote(dbDifficulty) || ', dbSetDiffWordAuto = ' || quote(dbSetDiffWordAuto)
+                || ', dbCounter = ' || quote(dbCounter) || ' WHERE dbSequence = ' || dbSequence
+                || ';' FROM flash ORDER BY dbSequence LIMIT $n"
+            echo "COMMIT;"
+        } >"$work/updates.sql"
+        start=$(now_ms)
+        sqlite3 "$work/shell.sqlite" <"$work/updates.sql"
+        keep_best shell_ms $(( $(now_ms) - start ))
+    done
+    differ=$(rows_of "$work/ours.sqlite" "ATTACH '$work/shell.sqlite' AS shell;
+        SELECT count(*) FROM flash JOIN shell.flash AS s USING (dbSequence)
+        WHERE flash.dbDifficulty IS NOT s.dbDifficulty OR flash.dbCounter IS NOT s.dbCounter
+           OR flash.dbSetDiffWordAuto IS NOT s.dbSetDiffWordAuto")
+    [ "$differ" = 0 ] || { echo "save: the two copies differ in $differ words" >&2; status=1; }
+    [ "$(rows_of "$work/ours.sqlite" "ATTACH '$db' AS before;
+        SELECT count(*) FROM flash JOIN before.flash AS b USING (dbSequence)
+        WHERE flash.dbCounter IS NOT b.dbCounter")" = "$n" ] ||
+        { echo "save: not all $n words were written" >&2; status=1; }
+    rm -f "$work/ours.sqlite" "$work/shell.sqlite"
+    report save "$ours_ms" "$shell_ms" ratio 1 || status=1
+    return $status
+}

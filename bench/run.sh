@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The benchmark suite: generates one file of WORDS words (100000 unless
+# given) and its database, then runs every `lexorunda-bench` measurement
+# beside the sqlite3 shell doing the same work, one line each: our time, the
+# shell's time, their ratio and the goal. Exits 1 when a goal is missed or a
+# result differs from the shell's.
+#   bench/run.sh [WORDS] [BUILD-DIR]
+set -euo pipefail
+here=$(dirname "$0")
+# shellcheck source=bench/lib.sh
+. "$here/lib.sh"
+words=${1:-100000}
+bench_setup "${2:-$here/../build}"
+
+generate_words "$words" "$work/words.txt"
+import_words "$work/words.txt" "$work/words.sqlite"
+changes=$(( words < 10000 ? words : 10000 ))
+echo "words: $words, pending changes saved: $changes"
+
+status=0
+measure_import "$work/words.txt" || status=1
+measure_select "$work/words.sqlite" || status=1
+measure_open "$work/words.sqlite" || status=1
+measure_save "$work/words.sqlite" "$changes" || status=1
+exit $status
