@@ -62,7 +62,7 @@ QList<ExpectedLine> expectedLines(QByteArrayView bytes)
         QList<char> units(bytes.begin(), bytes.end());
         for (const QList<char> &line : splitUnits<char>(units, '\r', '\n')) {
             const QByteArray utf8(line.constData(), line.size());
-            const bool valid = isValidUtf8(utf8);
+            const bool valid = isValidUtf8(utf8) && !utf8.contains('\0');
             expected << ExpectedLine{valid, valid ? utf8 : QByteArray()};
         }
         return expected;
@@ -80,7 +80,7 @@ QList<ExpectedLine> expectedLines(QByteArrayView bytes)
         QString text;
         bool valid = true;
         for (int unit : line) {
-            valid = valid && unit >= 0;
+            valid = valid && unit > 0; // a NUL is no text either
             text += QChar(char16_t(std::max(unit, 0)));
         }
         for (qsizetype i = 0; valid && i < text.size(); ++i) {

@@ -222,6 +222,10 @@ private slots:
         QTest::newRow("UTF-16 big-endian") << QByteArray("\xfe\xff\0a\0\r\0b", 8) << QStringList{"a", "b"};
         QTest::newRow("UTF-16 lone surrogate")
             << QByteArray("\xff\xfe" "a\0\n\0\x00\xd8\n\0", 10) << QStringList{"a", "<INVALID>"};
+        QTest::newRow("UTF-16 NUL")
+            << QByteArray("\xff\xfe" "a\0\n\0\0\0b\0\n\0c\0", 14)
+            << QStringList{"a", "<INVALID>", "c"};
+        QTest::newRow("UTF-8 NUL") << QByteArray("a\nb\0\nc", 6) << QStringList{"a", "<INVALID>", "c"};
         QTest::newRow("invalid UTF-8 line")
             << QByteArray("a\nb\xff\nc") << QStringList{"a", "<INVALID>", "c"};
         QTest::newRow("CR LF split between reads")

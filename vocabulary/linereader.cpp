@@ -68,9 +68,12 @@ qsizetype LineReader::findLineEnd(qsizetype from) const
 
 bool LineReader::toUtf8(qsizetype from, qsizetype to, QByteArray *line) const
 {
+    // A NUL is no character of text: a file holding one is binary, or
+    // UTF-16 without its byte-order mark, and its lines would be stored as
+    // garbage.
     if (m_encoding == Encoding::Utf8) {
         *line = m_buffer.sliced(from, to - from);
-        return lineimport::isValidUtf8(*line);
+        return lineimport::isValidUtf8(*line) && !line->contains('\0');
     }
     // Qt's UTF-16 decoder lets an odd byte and unpaired surrogates pass.
     if ((to - from) % 2 != 0)
@@ -79,6 +82,8 @@ bool LineReader::toUtf8(qsizetype from, qsizetype to, QByteArray *line) const
     for (qsizetype i = 0; i < text.size(); ++i)
         text[i] = QChar(unitAt(from + 2 * i));
     for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isNull())
+            return false;
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
         else if (text[i].isSurrogate())

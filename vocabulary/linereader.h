@@ -14,7 +14,8 @@ public:
     explicit LineReader(QIODevice *device);
 
     // Reads the next line without its line end, as UTF-8. Returns false when
-    // the line is not valid text in the file's encoding (line is then empty).
+    // the line is not valid text in the file's encoding or holds a NUL (line
+    // is then empty).
     // At least one line is read from any file: an empty file gives one empty
     // line.
     bool next(QByteArray *line);
