@@ -3,32 +3,17 @@
 #include "app/globals.h"
 #include "drill/grading.h"
 #include "platform/scripted.h"
+#include "support/filesizelimit.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <csignal>
 #include <limits>
-#include <sys/resource.h>
 
 using namespace globals;
 
 namespace {
-
-// Fails every write beyond a few bytes, as a full disk would.
-struct FileSizeLimit {
-    rlimit old{};
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit limit = old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
-};
 
 // A session over n words with nothing pending.
 void startSession(qint64 words)
