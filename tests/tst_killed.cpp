@@ -1,0 +1,285 @@
+// The program killed (SIGKILL) in the middle of an import, of a save of
+// 10,000 changes and of a rewrite of the settings file. The work runs in a
+// worker process of this test (its own executable, through the program's
+// own code); the test kills it at several moments and then finds the
+// database sound, with all of a save or none of it and never part of an
+// import's rows, and the settings file the old one or the new one.
+#include "app/globals.h"
+#include "app/settingsfile.h"
+#include "drill/grading.h"
+#include "drill/wndLexorunda.h"
+#include "platform/scripted.h"
+#include "support/fixture.h"
+#include "support/session.h"
+#include "support/worker.h"
+#include "vocabulary/wndImport.h"
+
+#include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QSqlQuery>
+#include <QThread>
+#include <csignal>
+#include <sys/stat.h>
+
+using namespace globals;
+
+namespace {
+
+constexpr int kImportLines = 60000; // enough to spill the engine's cache into the file
+constexpr int kSavedWords = 10000;
+
+QByteArray importLine(int i)
+{
+    return "w" + QByteArray::number(i) + "\tmeaning of word " + QByteArray::number(i) + "\n";
+}
+
+// The two settings files the settings worker writes in turn.
+settings::Values settingsValues(int which)
+{
+    settings::Values values;
+    values.top = which == 0 ? 100 : 2345;
+    values.left = which == 0 ? 200 : 678;
+    values.database = which == 0 ? "first.sqlite" : "the second database, with a longer name.sqlite";
+    values.dataPath = which == 0 ? "/data/" : "/home/someone/Documents/Orvane/";
+    return values;
+}
+
+// --- The worker's three jobs.
+
+// import DB TEXT: imports a text file of words and meanings into the
+// database through the import window, saying each message's first line.
+int importWords(const QStringList &args)
+{
+    platform::Scripted scripted;
+    scripted.onMessage = [](const QString &text) { worker::say(text.section('\r', 0, 0)); };
+    scripted.chosenFiles << args.value(0) << args.value(1);
+    wndImport *window = wndImport::instance();
+    for (QCheckBox *box : window->findChildren<QCheckBox *>())
+        box->setChecked(false);
+    window->btnImport_Action();
+    delete window;
+    worker::say("done");
+    return 0;
+}
+
+// save DB: saves a pending change for every word of the database (its
+// counter from 4 to 5, as a right answer makes it), saying "saving" just
+// before.
+int saveChanges(const QStringList &args)
+{
+    platform::Scripted scripted;
+    wndLexorunda *window = session::start(args.value(0));
+    for (qint64 sequence : std::as_const(arrRandom))
+        grading::storeRow({sequence, 5, 1, 5});
+    scripted.answers << platform::Answer::Action;
+    worker::say("saving");
+    const bool saved = window->fileSaveChanges();
+    worker::say(saved ? "saved" : "not saved");
+    session::end();
+    return saved ? 0 : 1;
+}
+
+// settings FOLDER: rewrites the settings file in FOLDER with the two sets of
+// values in turn, saying "writing" after the first; it stops after a while
+// should nobody kill it.
+int rewriteSettings(const QStringList &args)
+{
+    platform::Scripted scripted;
+    scripted.appData = args.value(0);
+    const QDeadlineTimer deadline(30000);
+    for (int i = 0; !deadline.hasExpired(); ++i) {
+        const settings::Values values = settingsValues(i % 2);
+        pDefaultDatabase = values.database;
+        pDefaultDataPath = values.dataPath;
+        pKeyGetWords = "1", pKeyMixWords = "2", pKeyAutomaticMode = "3", pKeyManualMode = "4";
+        pKeyIWasRight = "K", pKeyIWasWrong = "J", pKeyPreviousWord = "P", pKeyNextWord = "L";
+        saveAppPreferences(values.top, values.left);
+        if (i == 0)
+            worker::say("writing");
+    }
+    return 0;
+}
+
+int work(const QStringList &args)
+{
+    const QString job = args.value(0);
+    if (job == "import")
+        return importWords(args.mid(1));
+    if (job == "save")
+        return saveChanges(args.mid(1));
+    if (job == "settings")
+        return rewriteSettings(args.mid(1));
+    return 2;
+}
+
+QString integrity(const QString &path)
+{
+    return fixture::select(path, "PRAGMA integrity_check").value(0).value(0).toString();
+}
+
+qint64 count(const QString &path, const QString &sql)
+{
+    return fixture::select(path, sql).value(0).value(0).toLongLong();
+}
+
+} // namespace
+
+class TestKilled : public QObject {
+    Q_OBJECT
+    QTemporaryDir folder;
+    QString savedWords; // a database of kSavedWords words, copied for each case
+
+private slots:
+    void initTestCase()
+    {
+        // A write to a pipe whose reader was killed must not end the test.
+        std::signal(SIGPIPE, SIG_IGN);
+        savedWords = folder.filePath("saved-words.sqlite");
+        QVERIFY(fixture::createDatabase(savedWords, QList<fixture::Word>(kSavedWords)));
+    }
+
+    // The text file is a pipe that the test fills, so the kill comes at a
+    // known point of the file: before its first line, after some of its
+    // lines, or while the import commits them (then either moment may win).
+    void import_data()
+    {
+        QTest::addColumn<int>("linesFed");    // lines written before the kill
+        QTest::addColumn<int>("killAfterMs"); // after the end of the file; -1: before it
+        QTest::addColumn<bool>("mayFinish");  // the import may have committed
+        QTest::newRow("before the first line") << 0 << -1 << false;
+        QTest::newRow("after 2,000 lines") << 2000 << -1 << false;
+        QTest::newRow("after all lines, before their end") << kImportLines << -1 << false;
+        QTest::newRow("at the end of the file") << kImportLines << 0 << true;
+        QTest::newRow("2 ms after the end") << kImportLines << 2 << true;
+        QTest::newRow("10 ms after the end") << kImportLines << 10 << true;
+        QTest::newRow("40 ms after the end") << kImportLines << 40 << true;
+    }
+    void import()
+    {
+        QFETCH(int, linesFed);
+        QFETCH(int, killAfterMs);
+        QFETCH(bool, mayFinish);
+        const QString database = folder.filePath(QString("import-%1.sqlite").arg(QTest::currentDataTag()));
+        const QString pipe = folder.filePath(QString("import-%1.txt").arg(QTest::currentDataTag()));
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        auto process = worker::start({"import", database, pipe});
+        QVERIFY(process);
+        QVERIFY(worker::waitForLine(*process, "Locate the text file to import in the next window."));
+        if (linesFed > 0) {
+            // Opening the pipe waits for the worker to open it too.
+            QFile text(pipe);
+            QVERIFY(text.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            QByteArray lines;
+            for (int i = 1; i <= linesFed; ++i)
+                lines += importLine(i);
+            QCOMPARE(text.write(lines), lines.size());
+            if (killAfterMs >= 0) {
+                text.close();
+                QThread::msleep(killAfterMs);
+            }
+        }
+        worker::kill(*process);
+
+        QCOMPARE(integrity(database), QStringLiteral("ok"));
+        QCOMPARE(count(database, "SELECT count(*) FROM codes"), 1);
+        const qint64 rows = count(database, "SELECT count(*) FROM flash");
+        if (!mayFinish || rows == 0) {
+            QCOMPARE(rows, 0);
+            return;
+        }
+        // Every line, in order, each whole.
+        QCOMPARE(rows, kImportLines);
+        QCOMPARE(count(database, "SELECT count(*) FROM flash WHERE dbWord = 'w' || dbSequence "
+                                 "AND dbMeaning = 'meaning of word ' || dbSequence"),
+                 kImportLines);
+    }
+
+    // The save of 10,000 changes is one transaction: killed while it waits
+    // to commit (a reader holds the file), or at several moments after it
+    // began, the database holds all of the changes or none.
+    void save_data()
+    {
+        QTest::addColumn<bool>("readerHolds"); // kill once the save has begun writing
+        QTest::addColumn<int>("killAfterMs");  // after "saving"; -1: not killed
+        QTest::newRow("waiting to commit") << true << 0;
+        QTest::newRow("at once") << false << 0;
+        QTest::newRow("after 5 ms") << false << 5;
+        QTest::newRow("after 20 ms") << false << 20;
+        QTest::newRow("after 60 ms") << false << 60;
+        QTest::newRow("not killed") << false << -1;
+    }
+    void save()
+    {
+        QFETCH(bool, readerHolds);
+        QFETCH(int, killAfterMs);
+        const QString database = folder.filePath(QString("save-%1.sqlite").arg(QTest::currentDataTag()));
+        QVERIFY(QFile::copy(savedWords, database));
+        QSqlDatabase reader;
+        if (readerHolds) {
+            reader = fixture::open(database);
+            QVERIFY(QSqlQuery(reader).exec("BEGIN"));
+            QCOMPARE(fixture::select(reader, "SELECT count(*) FROM flash").value(0).value(0).toInt(),
+                     kSavedWords);
+        }
+        auto process = worker::start({"save", database});
+        QVERIFY(process);
+        QVERIFY(worker::waitForLine(*process, "saving"));
+        if (readerHolds) {
+            // The first change written puts the old pages into the journal.
+            const QDeadlineTimer deadline(30000);
+            while (!QFile::exists(database + "-journal") && !deadline.hasExpired())
+                QThread::msleep(1);
+            QVERIFY(QFile::exists(database + "-journal"));
+        }
+        if (killAfterMs < 0) {
+            QVERIFY(worker::finishes(*process));
+        } else {
+            QThread::msleep(killAfterMs);
+            worker::kill(*process);
+        }
+        if (reader.isValid()) {
+            QVERIFY(QSqlQuery(reader).exec("COMMIT"));
+            fixture::close(reader);
+        }
+
+        QCOMPARE(integrity(database), QStringLiteral("ok"));
+        const qint64 saved = count(database, "SELECT count(*) FROM flash WHERE dbCounter = 5");
+        if (killAfterMs < 0)
+            QCOMPARE(saved, kSavedWords);
+        else if (readerHolds)
+            QCOMPARE(saved, 0);
+        else
+            QVERIFY2(saved == 0 || saved == kSavedWords, qPrintable(QString::number(saved)));
+        QCOMPARE(count(database, "SELECT count(*) FROM flash WHERE dbCounter = 4"),
+                 kSavedWords - saved);
+    }
+
+    // A process that rewrites the settings file over and over, killed at
+    // any moment, leaves one of its two files whole.
+    void settingsFile_data()
+    {
+        QTest::addColumn<int>("killAfterMs");
+        for (int ms : {0, 1, 3, 10, 30})
+            QTest::addRow("after %d ms", ms) << ms;
+    }
+    void settingsFile()
+    {
+        QFETCH(int, killAfterMs);
+        const QString appData = folder.filePath(QString("settings-%1").arg(killAfterMs));
+        auto process = worker::start({"settings", appData});
+        QVERIFY(process);
+        QVERIFY(worker::waitForLine(*process, "writing"));
+        QThread::msleep(killAfterMs);
+        worker::kill(*process);
+
+        QFile file(QDir(appData).filePath(QLatin1String(settings::kIdentifier) + ".xml"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(bytes == settings::fileText(settingsValues(0))
+                     || bytes == settings::fileText(settingsValues(1)),
+                 bytes.constData());
+    }
+};
+
+LEXORUNDA_TEST_MAIN_WITH_WORKER(TestKilled, work)
+#include "tst_killed.moc"
