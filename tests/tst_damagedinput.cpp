@@ -11,6 +11,7 @@
 #include "drill/wndLexorunda.h"
 #include "platform/menudispatch.h"
 #include "platform/scripted.h"
+#include "support/files.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 #include "vocabulary/wndImport.h"
@@ -28,19 +29,6 @@ const QString kImportFailed = QStringLiteral(
     "There was an error importing the data. Sorry I can't be more specific than that.");
 const QString kSaveQuestion =
     QStringLiteral("Do you want to save the changes that have been made to the database?");
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Every row of flash, every column as text, in sequence order.
 QStringList flashRows(const QString &path)
@@ -76,15 +64,6 @@ QByteArray settingsText(const QStringList &values, const QByteArray &lineEnd = "
     return text.replace("\r", lineEnd);
 }
 
-QStringList settingsValues(const QByteArray &bytes)
-{
-    const QList<QByteArray> lines = text::splitLines(bytes);
-    QStringList values;
-    for (int line = 5; line < 28; line += 2)
-        values << settings::valueOfLine(QString::fromUtf8(lines.value(line)));
-    return values;
-}
-
 } // namespace
 
 class TestDamagedInput : public QObject {
@@ -106,7 +85,7 @@ class TestDamagedInput : public QObject {
     // The drill with words.sqlite open and one word graded right.
     void startWithOnePendingChange()
     {
-        QVERIFY(writeAll(settings::filePath(),
+        QVERIFY(files::write(settings::filePath(),
                          settingsText(goodSettings()).replace("<folder>", dataFolder().toUtf8())));
         w->openWindow();
         QVERIFY(bolFlashOpen);
@@ -202,7 +181,7 @@ private slots:
         const QString database = dataFile("words.sqlite");
         const QStringList before = flashRows(database);
         const QString textFile = dataFile("damaged.txt");
-        QVERIFY(writeAll(textFile, text));
+        QVERIFY(files::write(textFile, text));
 
         wndImport *window = wndImport::instance();
         for (QCheckBox *box : window->findChildren<QCheckBox *>())
@@ -220,7 +199,7 @@ private slots:
             newRows << row[0].toString() + "|" + row[1].toString();
         QCOMPARE(newRows, added);
         QCOMPARE(integrity(database), QStringLiteral("ok"));
-        QCOMPARE(readAll(textFile), text);
+        QCOMPARE(files::read(textFile), text);
     }
 
     // --- Settings files at the start of a session. The reader has no
@@ -261,7 +240,7 @@ private slots:
         QFETCH(QStringList, read);
         bytes.replace("<folder>", dataFolder().toUtf8());
         read.replaceInStrings("<folder>", dataFolder());
-        QVERIFY(writeAll(settings::filePath(), bytes));
+        QVERIFY(files::write(settings::filePath(), bytes));
         w->move(400, 300);
 
         w->openWindow(); // a stored database that is not found is located: cancelled here
@@ -270,19 +249,19 @@ private slots:
         QCOMPARE(scripted->dialogCalls.size(), opened ? 0 : 1);
         QCOMPARE(bolFlashOpen, opened);
         QCOMPARE(w->pos(), placed);
-        QCOMPARE(readAll(settings::filePath()), bytes);
+        QCOMPARE(files::read(settings::filePath()), bytes);
 
         // Quit writes the file whole again, with every value as it was read
         // and the window's position.
         w->move(333, 222);
         QVERIFY(platform::MenuDispatch::instance().choose("mQuit"));
         QCOMPARE(scripted->shown, QStringList{});
-        const QByteArray written = readAll(settings::filePath());
+        const QByteArray written = files::read(settings::filePath());
         QCOMPARE(text::splitLines(written).size(), 30);
         QVERIFY(written.endsWith("</plist>\r"));
         read[0] = "222";
         read[1] = "333";
-        QCOMPARE(settingsValues(written).mid(0, read.size()), read);
+        QCOMPARE(files::settingsValues(written).mid(0, read.size()), read);
     }
 
     // --- Databases. Opening one that cannot be used reports why and
@@ -312,9 +291,9 @@ private slots:
         const QString path = dataFile("damaged.sqlite");
         QSqlDatabase other;
         if (damage == "empty") {
-            QVERIFY(writeAll(path, QByteArray()));
+            QVERIFY(files::write(path, QByteArray()));
         } else if (damage == "text") {
-            QVERIFY(writeAll(path, "logos\tword\r\nkai\tand\r\n"));
+            QVERIFY(files::write(path, "logos\tword\r\nkai\tand\r\n"));
         } else if (damage == "no tables") {
             other = fixture::open(path);
             QVERIFY(QSqlQuery(other).exec("CREATE TABLE notes (line TEXT)"));
@@ -326,7 +305,7 @@ private slots:
             other = fixture::open(path);
             QVERIFY(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
         }
-        const QByteArray before = readAll(path);
+        const QByteArray before = files::read(path);
         scripted->chosenFiles << path;
 
         w->fileOpenDatabase();
@@ -339,7 +318,7 @@ private slots:
             fixture::close(other);
         }
         opening::close();
-        QCOMPARE(readAll(path), before);
+        QCOMPARE(files::read(path), before);
     }
 
     // Saving pending changes into a database that cannot be written reports
@@ -375,7 +354,7 @@ private slots:
         } else if (damage == "deleted") {
             QVERIFY(QFile::remove(path));
         }
-        const QByteArray bytes = readAll(path);
+        const QByteArray bytes = files::read(path);
         scripted->answers << platform::Answer::Action;
 
         QVERIFY(platform::MenuDispatch::instance().choose("mSavechanges"));
@@ -387,7 +366,7 @@ private slots:
                                     "waiting to be saved."}));
         QVERIFY(bolDirty);
         QCOMPARE(intSavePointer, 1);
-        QCOMPARE(readAll(path), bytes);
+        QCOMPARE(files::read(path), bytes);
         if (damage == "deleted")
             return;
         if (other.isValid()) {

@@ -6,7 +6,6 @@
 #include "app/globals.h"
 #include "app/menu.h"
 #include "app/settingsfile.h"
-#include "app/textutil.h"
 #include "app/wndStart.h"
 #include "criteria/numberfield.h"
 #include "criteria/wndSearch.h"
@@ -14,6 +13,7 @@
 #include "drill/wndLexorunda.h"
 #include "platform/menudispatch.h"
 #include "platform/scripted.h"
+#include "support/files.h"
 #include "support/fixture.h"
 #include "support/worker.h"
 #include "vocabulary/wndImport.h"
@@ -300,13 +300,7 @@ private slots:
         opening::close();
 
         // What the first session left on disk.
-        const QList<QByteArray> lines = text::splitLines([] {
-            QFile file(settings::filePath());
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        }());
-        QStringList values;
-        for (int line = 5; line < 28; line += 2)
-            values << settings::valueOfLine(QString::fromUtf8(lines.value(line)));
+        const QStringList values = files::settingsValues(files::read(settings::filePath()));
         QCOMPARE(values, (QStringList{"90", "140", "LexorundaGreek.sqlite",
                                       QDir::toNativeSeparators(home + "/Documents/Orvane/"), "1",
                                       "2", "3", "4", "K", "J", "P", "L"}));

@@ -3,12 +3,12 @@
 // shut-down of File > Quit and of closing the window.
 #include "app/globals.h"
 #include "app/settingsfile.h"
-#include "app/textutil.h"
 #include "drill/lifecycle.h"
 #include "drill/opening.h"
 #include "drill/wndLexorunda.h"
 #include "platform/menudispatch.h"
 #include "platform/scripted.h"
+#include "support/files.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 
@@ -18,26 +18,6 @@
 #include <QSqlQuery>
 
 using namespace globals;
-
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The twelve values of the settings file, in file order.
-QStringList settingsValues()
-{
-    const QList<QByteArray> lines = text::splitLines(readAll(settings::filePath()));
-    QStringList values;
-    for (int line = 5; line < 28 && line < lines.size(); line += 2)
-        values << settings::valueOfLine(QString::fromUtf8(lines[line]));
-    return values;
-}
-
-} // namespace
 
 class TestLifecycle : public QObject {
     Q_OBJECT
@@ -238,7 +218,7 @@ private slots:
         if (pending)
             QCOMPARE(fixture::select(path, "SELECT dbCounter FROM flash WHERE dbSequence = 1"),
                      (QList<QVariantList>{{5}}));
-        const QStringList values = settingsValues();
+        const QStringList values = files::settingsValues(files::read(settings::filePath()));
         QCOMPARE(values.mid(0, 2), (QStringList{"222", "333"}));
         QCOMPARE(values.value(2), QStringLiteral("words.sqlite"));
 
@@ -275,7 +255,7 @@ private slots:
         w->storeChanges("right");
         QVERIFY(bolDirty);
         QVERIFY(QSqlQuery(db).exec("ALTER TABLE flash RENAME TO words"));
-        const QByteArray settingsBefore = readAll(settings::filePath());
+        const QByteArray settingsBefore = files::read(settings::filePath());
         scripted->answers << platform::Answer::Action;
         scripted->shown.clear();
 
@@ -288,7 +268,7 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(bolDirty);
         QCOMPARE(scripted->shown.size(), 2); // the question, then the failure
-        QCOMPARE(readAll(settings::filePath()), settingsBefore);
+        QCOMPARE(files::read(settings::filePath()), settingsBefore);
 
         QVERIFY(QSqlQuery(db).exec("ALTER TABLE words RENAME TO flash"));
         scripted->answers << platform::Answer::Action; // yes, ignore them
@@ -307,13 +287,13 @@ private slots:
         QVERIFY(w->bolSettingsUnreadable);
         QDir(settings::filePath()).removeRecursively();
         writeSettings(75, 120);
-        const QByteArray before = readAll(settings::filePath());
+        const QByteArray before = files::read(settings::filePath());
         w->move(444, 111);
         scripted->shown.clear();
         QVERIFY(platform::MenuDispatch::instance().choose("mQuit"));
         QCOMPARE(scripted->quitCodes, QList<int>{0});
         QVERIFY(scripted->shown.isEmpty());
-        QCOMPARE(readAll(settings::filePath()), before);
+        QCOMPARE(files::read(settings::filePath()), before);
     }
 };
 
