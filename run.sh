@@ -2,7 +2,11 @@
 # Builds Lexorunda (installing what it needs on Debian 12) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
-./setup-deps.sh
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
+  ./setup-deps.sh --gui   # brings xvfb-run for the hint below
+else
+  ./setup-deps.sh
+fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target lexorunda -j"$(nproc)"
 
