@@ -4,13 +4,11 @@
 // letters in either case.
 #include "drill/card.h"
 #include "fuzzcheck.h"
+#include "fuzzinput.h"
 #include "platform/seams.h"
-
-#include <fuzzer/FuzzedDataProvider.h>
 
 #include <QString>
 #include <QStringList>
-#include <string>
 
 namespace {
 
@@ -55,10 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzedDataProvider provider(data, size);
     const bool utf16 = provider.ConsumeBool();
-    const std::string bytes = provider.ConsumeRemainingBytesAsString();
-    const QString meaning = utf16 ? QString(reinterpret_cast<const QChar *>(bytes.data()),
-                                            qsizetype(bytes.size() / 2))
-                                  : QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    const QString meaning = consumeText(provider, utf16);
 
     const QStringList pieces = firstPieces(meaning);
     FUZZ_CHECK(card::hasBreakTag(meaning) == (pieces.size() > 1));

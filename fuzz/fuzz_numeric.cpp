@@ -5,8 +5,7 @@
 // unclamped result.
 #include "app/textutil.h"
 #include "fuzzcheck.h"
-
-#include <fuzzer/FuzzedDataProvider.h>
+#include "fuzzinput.h"
 
 #include <QString>
 #include <algorithm>
@@ -108,11 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qint64 high = provider.ConsumeIntegral<qint64>();
     if (low > high)
         std::swap(low, high);
-    const std::string bytes = provider.ConsumeRemainingBytesAsString();
-    // UTF-16 input reaches texts that UTF-8 cannot spell, such as lone surrogates.
-    const QString input = utf16 ? QString(reinterpret_cast<const QChar *>(bytes.data()),
-                                          qsizetype(bytes.size() / 2))
-                                : QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    const QString input = consumeText(provider, utf16);
 
     const qint64 value = text::toInteger(input);
     FUZZ_CHECK(text::toInteger(input, low, high) == std::clamp(value, low, high));
