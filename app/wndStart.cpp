@@ -17,6 +17,8 @@ wndStart::wndStart()
 
 QString wndStart::noticeText()
 {
+    // The version line is fixed text on its own: it is not built from
+    // App::shortVersion, and the two differ.
     return QStringLiteral("Lexorunda\u2122 flash cards\r\n"
                           "\u00A9 Orvane Learning Tools\r\n"
                           "Version 5.6\r\n"
