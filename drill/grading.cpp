@@ -126,6 +126,8 @@ void recordMiss(const QStringList &wordCells)
     ++intSessionErrors;
 }
 
+bool hasPending() { return bolDirty && intSavePointer > 0; }
+
 void clearChanges()
 {
     const qint64 rows = rowsFor(intNumberOfWords);
@@ -213,7 +215,7 @@ WriteResult writeChanges(QSqlDatabase db, const QList<QList<qint64>> &rows, qint
 
 bool saveChanges(const QString &originFile)
 {
-    if (!bolDirty || intSavePointer == 0)
+    if (!hasPending())
         return true;
     if (platform::question(kSaveQuestion, kSaveExplanation) == platform::Answer::Cancel) {
         clearChanges();

@@ -52,6 +52,9 @@ void storeRow(const QList<qint64> &row);
 // growing it when every row is in use.
 void recordMiss(const QStringList &wordCells);
 
+// True while changes are waiting to be saved.
+bool hasPending();
+
 // Empties both lists, sized for the current selection.
 void clearChanges();
 

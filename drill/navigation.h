@@ -5,6 +5,14 @@
 
 namespace navigation {
 
+// The drill's mode (pFlashMode) and the side the card shows (pWhatIsShowing).
+inline const QString kManual = QStringLiteral("MANUAL");
+inline const QString kAuto = QStringLiteral("AUTO");
+inline const QString kPause = QStringLiteral("PAUSE");
+inline const QString kNothing = QStringLiteral("NOTHING");
+inline const QString kWord = QStringLiteral("WORD");
+inline const QString kMeaning = QStringLiteral("MEANING");
+
 struct Step {
     qint64 index = 0;
     bool wrapped = false; // the step went past an end and came round

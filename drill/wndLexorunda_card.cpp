@@ -21,7 +21,7 @@ using namespace globals;
 
 namespace {
 
-bool isManual(const QString &mode) { return mode.compare(QLatin1String("MANUAL"), Qt::CaseInsensitive) == 0; }
+bool isManual(const QString &mode) { return mode.compare(navigation::kManual, Qt::CaseInsensitive) == 0; }
 
 void setFontSize(QLabel *label, qint64 size)
 {
@@ -98,7 +98,7 @@ void wndLexorunda::showWord()
     }
     if (!chkSay->isChecked() && intSayWord == 1 && bolWordLoaded)
         sayWord();
-    pWhatIsShowing = QStringLiteral("WORD");
+    pWhatIsShowing = navigation::kWord;
 }
 
 void wndLexorunda::setMeaningValues()
@@ -151,7 +151,7 @@ void wndLexorunda::showMeaning()
     }
     if (!chkSay->isChecked() && intSayMeaning == 1 && bolWordLoaded)
         sayMeaning();
-    pWhatIsShowing = QStringLiteral("MEANING");
+    pWhatIsShowing = navigation::kMeaning;
 }
 
 void wndLexorunda::clearFields()
@@ -213,7 +213,7 @@ void wndLexorunda::storeChanges(const QString &kind)
         grading::grade(shown, shownEdits(lstDifficulty, chkSetDiffWordAuto), bolSetDiffAuto, kind);
     intCurrentDifficulty = graded.currentDifficulty;
     bolChangedDiffManually = graded.changedManually;
-    if (!bolDirty || intSavePointer == 0)
+    if (!grading::hasPending())
         pChangesDatabase = grading::databaseFile(db);
     grading::storeRow(graded.row);
 }

@@ -4,6 +4,7 @@
 // "WORD", "MEANING"); the card methods show the sides and grade the word.
 #include "app/dlgMessage.h"
 #include "app/globals.h"
+#include "drill/grading.h"
 #include "drill/navigation.h"
 #include "drill/wndLexorunda.h"
 #include "platform/seams.h"
@@ -15,14 +16,14 @@
 
 using namespace globals;
 
-namespace {
+using navigation::kAuto;
+using navigation::kManual;
+using navigation::kMeaning;
+using navigation::kNothing;
+using navigation::kPause;
+using navigation::kWord;
 
-const QString kManual = QStringLiteral("MANUAL");
-const QString kAuto = QStringLiteral("AUTO");
-const QString kPause = QStringLiteral("PAUSE");
-const QString kNothing = QStringLiteral("NOTHING");
-const QString kWord = QStringLiteral("WORD");
-const QString kMeaning = QStringLiteral("MEANING");
+namespace {
 
 // Counts a drill command or step as running for as long as it lasts.
 class StepOpen {
@@ -61,7 +62,7 @@ void wndLexorunda::wordsGet()
     const StepOpen open(intStepsOpen);
     setCursor(Qt::WaitCursor);
     fileSaveChanges();
-    if (bolDirty && intSavePointer > 0) {
+    if (grading::hasPending()) {
         // The changes could not be saved and are still pending: a new
         // selection would drop them, so the drill stays as it is.
         unsetCursor();
