@@ -73,6 +73,18 @@ QString chooseDatabase(const QString &title, const QString &startChild)
                                             FileTypes::sqlite().filter());
 }
 
+// What follows a connection, at the start and after File > Open database: the
+// database's preferences and fonts, the Mute box and a first selection. False
+// when the preferences could not be read.
+bool startOnOpenDatabase(wndLexorunda &window)
+{
+    if (!window.getPreferences())
+        return false;
+    window.chkSay->setChecked(intSayWordPref != 1);
+    window.wordsGet();
+    return true;
+}
+
 QList<QRect> screenAreas()
 {
     QList<QRect> areas;
@@ -131,11 +143,7 @@ bool wndLexorunda::openLexorunda()
         return false;
     }
     bolFlashOpen = true;
-    if (!getPreferences())
-        return false;
-    chkSay->setChecked(intSayWordPref != 1);
-    wordsGet();
-    return true;
+    return startOnOpenDatabase(*this);
 }
 
 void wndLexorunda::fileOpenDatabase()
@@ -162,10 +170,7 @@ void wndLexorunda::fileOpenDatabase()
     }
     bolFlashOpen = true;
     askDefault(opening::split(file));
-    if (!getPreferences())
-        return;
-    chkSay->setChecked(intSayWordPref != 1);
-    wordsGet();
+    startOnOpenDatabase(*this);
 }
 
 bool wndLexorunda::_mOpendatabase_Action()
