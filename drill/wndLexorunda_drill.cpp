@@ -247,15 +247,19 @@ void wndLexorunda::wordsPrevious()
 void wndLexorunda::wordsAutomatic()
 {
     const StepOpen open(intStepsOpen);
-    if (pFlashMode == kManual) {
-        if (!navigation::hasCurrentWord())
-            return;
+    // Starting and resuming run the timer and lock the word's edits.
+    const auto runAuto = [this] {
         pFlashMode = kAuto;
         Timer1->start();
         bbAutomatic->setText(QStringLiteral("Pause"));
-        bbManual->setEnabled(false);
         lstDifficulty->setEnabled(false);
         chkSetDiffWordAuto->setEnabled(false);
+    };
+    if (pFlashMode == kManual) {
+        if (!navigation::hasCurrentWord())
+            return;
+        runAuto();
+        bbManual->setEnabled(false);
         showWord();
     } else if (pFlashMode == kAuto) {
         pFlashMode = kPause;
@@ -267,11 +271,7 @@ void wndLexorunda::wordsAutomatic()
     } else if (pFlashMode == kPause) {
         if (!navigation::hasCurrentWord())
             return;
-        pFlashMode = kAuto;
-        Timer1->start();
-        bbAutomatic->setText(QStringLiteral("Pause"));
-        lstDifficulty->setEnabled(false);
-        chkSetDiffWordAuto->setEnabled(false);
+        runAuto();
         advanceAuto();
     }
 }
