@@ -8,6 +8,7 @@
 #include "app/globals.h"
 #include "app/settingsfile.h"
 #include "drill/fonts.h"
+#include "drill/grading.h"
 #include "drill/lifecycle.h"
 #include "drill/opening.h"
 #include "drill/savedcriteria.h"
@@ -148,9 +149,11 @@ bool wndLexorunda::openLexorunda()
 
 void wndLexorunda::fileOpenDatabase()
 {
-    // Pending changes belong to the database open now: when they could not
-    // be saved, it stays open with them.
-    if (!fileSaveChanges())
+    // Pending changes belong to the database open now: when they are still
+    // pending after the question (they could not be saved), it stays open
+    // with them.
+    fileSaveChanges();
+    if (grading::hasPending())
         return;
     resetAll();
     if (bolFlashOpen) {
@@ -216,7 +219,8 @@ bool wndLexorunda::Event_Close()
     // A save the user asked for that failed keeps its changes pending; ending
     // the program then would lose them, so the window stays open. The user
     // can try again, or choose File > Ignore changes and quit.
-    if (!fileSaveChanges())
+    fileSaveChanges();
+    if (grading::hasPending())
         return false;
     bolShutDown = true;
     if (!bolSettingsUnreadable)
