@@ -8,6 +8,7 @@
 #include "drill/wndLexorunda.h"
 #include "platform/menudispatch.h"
 #include "platform/scripted.h"
+#include "support/files.h"
 #include "support/fixture.h"
 #include "support/session.h"
 #include "support/testmain.h"
@@ -259,11 +260,8 @@ private slots:
         QFETCH(bool, muted);
         startWith({{.chapter = "4", .sayWordFile = "w7"}});
         const QString words = pDataPath + "audio/chpt04/words/";
-        QVERIFY(QDir().mkpath(words));
-        for (const QString name : {"w7.mp3", "w7-d.mp3"}) {
-            QFile file(words + name);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
+        for (const QString name : {"w7.mp3", "w7-d.mp3"})
+            QVERIFY(files::write(words + name, {}));
         intSayWord = intSayMeaning = 1;
         w->setScreenValues();
         w->chkSay->setChecked(muted);

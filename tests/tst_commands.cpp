@@ -68,9 +68,7 @@ class TestCommands : public QObject {
     {
         QVERIFY(fixture::createDatabase(path, words));
         w = session::start(path);
-        w->resetAll();
-        for (QPushButton *button : {w->bbSession, w->bbGet})
-            button->setEnabled(false);
+        session::stop(w);
     }
 
     // Brings the drill into a state by clicks, as a user would.
@@ -87,11 +85,8 @@ class TestCommands : public QObject {
                 w->bbNext->click();
             else if (step == "right")
                 w->bbRight->click();
-            else if (step == "stop") { // as when opening another database begins
-                w->resetAll();
-                for (QPushButton *button : {w->bbSession, w->bbGet})
-                    button->setEnabled(false);
-            }
+            else if (step == "stop")
+                session::stop(w);
             else
                 QFAIL(qPrintable("unknown step " + step));
         }

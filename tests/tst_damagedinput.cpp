@@ -13,6 +13,7 @@
 #include "platform/scripted.h"
 #include "support/files.h"
 #include "support/fixture.h"
+#include "support/session.h"
 #include "support/testmain.h"
 #include "vocabulary/wndImport.h"
 
@@ -89,10 +90,7 @@ class TestDamagedInput : public QObject {
                          settingsText(goodSettings()).replace("<folder>", dataFolder().toUtf8())));
         w->openWindow();
         QVERIFY(bolFlashOpen);
-        intRandomCounter = 0;
-        w->showWord();
-        w->showMeaning();
-        w->storeChanges("right");
+        session::gradeFirstRight(w);
         QVERIFY(bolDirty);
         scripted->shown.clear();
         scripted->modalShown.clear();

@@ -7,6 +7,7 @@
 #include "drill/wndLexorunda.h"
 #include "platform/menudispatch.h"
 #include "platform/scripted.h"
+#include "support/files.h"
 #include "support/fixture.h"
 #include "support/session.h"
 #include "support/testmain.h"
@@ -66,9 +67,7 @@ class TestDrill : public QObject {
     {
         QVERIFY(fixture::createDatabase(path, words));
         w = session::start(path);
-        w->resetAll();
-        for (QPushButton *button : {w->bbSession, w->bbGet})
-            button->setEnabled(false);
+        session::stop(w);
     }
 
     // The drill buttons in toolbar order: caption, then + enabled or - not.
@@ -515,9 +514,7 @@ private slots:
             arrRandom = {1, 2}; // the second word went after it was selected
         const QString folder = QFileInfo(path).absolutePath() + "/audio/chpt01/words";
         if (source == "late") {
-            QVERIFY(QDir().mkpath(folder));
-            QFile file(folder + "/alpha.mp3");
-            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(files::write(folder + "/alpha.mp3", {}));
         }
         const auto soundOn = [this] {
             intSayWord = 1;

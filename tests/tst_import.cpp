@@ -3,6 +3,7 @@
 #include "drill/wndLexorunda.h"
 #include "platform/menudispatch.h"
 #include "platform/scripted.h"
+#include "support/files.h"
 #include "support/fixture.h"
 #include "support/filesizelimit.h"
 #include "support/testmain.h"
@@ -45,10 +46,8 @@ class TestImport : public QObject {
     QString writeText(const QByteArray &bytes, const QString &name = "words.txt")
     {
         const QString path = scripted->root.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
+        if (!files::write(path, bytes))
             qFatal("cannot write the text file");
-        file.write(bytes);
         return path;
     }
 

@@ -10,6 +10,7 @@
 #include "platform/scripted.h"
 #include "support/files.h"
 #include "support/fixture.h"
+#include "support/session.h"
 #include "support/testmain.h"
 
 #include <QDir>
@@ -32,10 +33,7 @@ class TestLifecycle : public QObject {
         values.left = left;
         values.database = QFileInfo(path).fileName();
         values.dataPath = QDir::toNativeSeparators(QFileInfo(path).absolutePath()) + QDir::separator();
-        QDir().mkpath(settings::folderPath());
-        QFile file(settings::filePath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(settings::fileText(values));
+        QVERIFY(files::writeSettings(values));
     }
 
 private slots:
@@ -199,10 +197,7 @@ private slots:
         w->show();
         w->move(333, 222);
         if (pending) {
-            intRandomCounter = 0;
-            w->showWord();
-            w->showMeaning();
-            w->storeChanges("right");
+            session::gradeFirstRight(w);
         }
         scripted->answers << platform::Answer::Action;
         scripted->shown.clear();
@@ -249,10 +244,7 @@ private slots:
         writeSettings(75, 120);
         w->openWindow();
         w->show();
-        intRandomCounter = 0;
-        w->showWord();
-        w->showMeaning();
-        w->storeChanges("right");
+        session::gradeFirstRight(w);
         QVERIFY(bolDirty);
         QVERIFY(QSqlQuery(db).exec("ALTER TABLE flash RENAME TO words"));
         const QByteArray settingsBefore = files::read(settings::filePath());

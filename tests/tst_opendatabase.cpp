@@ -11,6 +11,7 @@
 #include "drill/wndLexorunda.h"
 #include "platform/menudispatch.h"
 #include "platform/scripted.h"
+#include "support/files.h"
 #include "support/filesizelimit.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
@@ -32,12 +33,6 @@ const QString kSqliteFilter = QStringLiteral("sqlite (*.sqlite)");
 const QList<fixture::Word> kThreeWords = {
     {.word = "logos"}, {.word = "kai", .meaning = "and"}, {.word = "theos", .meaning = "god"}};
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestOpenDatabase : public QObject {
@@ -55,20 +50,16 @@ class TestOpenDatabase : public QObject {
         values.left = 120;
         values.database = database;
         values.dataPath = folder;
-        QDir().mkpath(settings::folderPath());
-        QFile file(settings::filePath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(settings::fileText(values));
+        QVERIFY(files::writeSettings(values));
     }
 
     // The values of the default database's two lines of the settings file.
     QStringList settingsDefault()
     {
-        const QList<QByteArray> lines = text::splitLines(readAll(settings::filePath()));
-        if (lines.size() < 12)
+        const QByteArray bytes = files::read(settings::filePath());
+        if (text::splitLines(bytes).size() < 12)
             return {"<no file>"};
-        return {settings::valueOfLine(QString::fromUtf8(lines[9])),
-                settings::valueOfLine(QString::fromUtf8(lines[11]))};
+        return files::settingsValues(bytes).mid(2, 2);
     }
 
     // The start of a session with this database stored as the default.
@@ -152,7 +143,7 @@ private slots:
         QFETCH(QString, message);
         if (stored != "none")
             writeSettings(stored, dataFolder());
-        const QByteArray before = readAll(settings::filePath());
+        const QByteArray before = files::read(settings::filePath());
         scripted->chosenFiles << (chosen.isEmpty() ? QString() : dataFile(chosen));
         scripted->answers << answer;
 
@@ -184,7 +175,7 @@ private slots:
         if (written)
             QCOMPARE(settingsDefault(), defaultAfter);
         else if (stored != "none")
-            QCOMPARE(readAll(settings::filePath()), before);
+            QCOMPARE(files::read(settings::filePath()), before);
 
         // A database that opened has its words selected.
         QCOMPARE(w->bbGet->isEnabled(), opened);
@@ -216,7 +207,7 @@ private slots:
         QFETCH(platform::Answer, answer);
         QFETCH(QString, message);
         startWith("words.sqlite");
-        const QByteArray before = readAll(settings::filePath());
+        const QByteArray before = files::read(settings::filePath());
         scripted->chosenFiles << (chosen.isEmpty() ? QString() : dataFile(chosen));
         scripted->answers << answer;
 
@@ -242,7 +233,7 @@ private slots:
         if (yes)
             QCOMPARE(settingsDefault(), (QStringList{"other.sqlite", dataFolder()}));
         else
-            QCOMPARE(readAll(settings::filePath()), before);
+            QCOMPARE(files::read(settings::filePath()), before);
         if (opened) {
             QCOMPARE(pLanguageName, QStringLiteral("Hebrew"));
             QCOMPARE(intNumberOfWords, 0);

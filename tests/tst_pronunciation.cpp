@@ -2,6 +2,7 @@
 // playing them shows.
 #include "drill/pronunciation.h"
 #include "platform/scripted.h"
+#include "support/files.h"
 #include "support/testmain.h"
 
 #include <QDir>
@@ -131,11 +132,8 @@ private slots:
         QFETCH(QString, message);
 
         const QString words = dataPath + "audio/chpt07/words/";
-        QVERIFY(QDir().mkpath(words));
-        for (const QString name : {"w1.mp3", "w1-d.mp3"}) {
-            QFile file(words + name);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
+        for (const QString name : {"w1.mp3", "w1-d.mp3"})
+            QVERIFY(files::write(words + name, {}));
         scripted->playSucceeds = playSucceeds;
         pronunciation::say(kind, {dataPath, "Greek", chapter, frequency, baseName, 1});
 
@@ -148,9 +146,7 @@ private slots:
     // A failure that the player reports after playing began is shown then.
     void lateError()
     {
-        QVERIFY(QDir().mkpath(dataPath + "audio/chpt01/words"));
-        QFile file(dataPath + "audio/chpt01/words/a-d.mp3");
-        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(files::write(dataPath + "audio/chpt01/words/a-d.mp3", {}));
         pronunciation::say(Kind::Meaning, {dataPath, "Greek", "1", "0", "a", 1});
         QCOMPARE(scripted->played.size(), 1);
         QVERIFY(scripted->shown.isEmpty());

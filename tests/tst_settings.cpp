@@ -3,28 +3,13 @@
 #include "app/settingsfile.h"
 #include "platform/errors.h"
 #include "platform/scripted.h"
+#include "support/files.h"
 #include "support/filesizelimit.h"
 #include "support/testmain.h"
 
 using namespace globals;
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // The settings file as the program writes it, built here independently.
 QByteArray expectedFile(const QStringList &values)
@@ -119,7 +104,7 @@ private slots:
         QStringList values = kDefaults;
         values[0] = top;
         values[1] = left;
-        writeFile(settings::filePath(), expectedFile(values));
+        QVERIFY(files::write(settings::filePath(), expectedFile(values)));
         getAppPreferences();
         QTEST(pTop, "expectedTop");
         QTEST(pLeft, "expectedLeft");
@@ -129,7 +114,7 @@ private slots:
     {
         QVERIFY(!QFile::exists(settings::filePath()));
         getAppPreferences();
-        QCOMPARE(readFile(settings::filePath()), expectedFile(kDefaults));
+        QCOMPARE(files::read(settings::filePath()), expectedFile(kDefaults));
         QCOMPARE(QFileInfo(settings::filePath()).absolutePath(), QDir(scripted->appData).absolutePath());
         // The new file is not read back: Top and Left keep 50 and 10.
         QCOMPARE(pTop, qint64(50));
@@ -167,7 +152,7 @@ private slots:
         values[2] = "Wörter.sqlite";
         values[3] = "/home/user/Vocab/";
         values[4] = "g"; // written raw, as the variable holds it
-        QCOMPARE(readFile(settings::filePath()), expectedFile(values));
+        QCOMPARE(files::read(settings::filePath()), expectedFile(values));
         QCOMPARE(shortcutOf(mGetwords()), QStringLiteral("Ctrl+G"));
 
         resetSettingsVariables();
@@ -195,7 +180,7 @@ private slots:
         values[11] = "n";
         QByteArray bytes = expectedFile(values);
         bytes.replace("\r", lineEnd);
-        writeFile(settings::filePath(), bytes);
+        QVERIFY(files::write(settings::filePath(), bytes));
         getAppPreferences();
         QCOMPARE(pTop, qint64(77));
         QCOMPARE(pLeft, qint64(20));
@@ -207,7 +192,7 @@ private slots:
     {
         QByteArray bytes = expectedFile(kDefaults);
         bytes.truncate(bytes.indexOf("  <term>Top"));
-        writeFile(settings::filePath(), bytes);
+        QVERIFY(files::write(settings::filePath(), bytes));
         getAppPreferences();
         QCOMPARE(pTop, qint64(60));
         QCOMPARE(pLeft, qint64(20));
@@ -233,7 +218,7 @@ private slots:
         QFETCH(QString, stored);
         QStringList values = kDefaults;
         values[4] = stored; // Get words
-        writeFile(settings::filePath(), expectedFile(values));
+        QVERIFY(files::write(settings::filePath(), expectedFile(values)));
         getAppPreferences();
         QTEST(pKeyGetWords, "read");
         QTEST(shortcutOf(mGetwords()), "shortcut");
@@ -244,7 +229,7 @@ private slots:
         QStringList values = kDefaults;
         values[11] = "1"; // Next word asks for Get words' key
         values[8] = "Q";  // I was right asks for Quit's key
-        writeFile(settings::filePath(), expectedFile(values));
+        QVERIFY(files::write(settings::filePath(), expectedFile(values)));
         getAppPreferences();
         QCOMPARE(shortcutOf(mGetwords()), QStringLiteral("Ctrl+1"));
         QVERIFY(mNextword()->shortcut().isEmpty());
@@ -275,7 +260,7 @@ private slots:
         QStringList values = kDefaults;
         values[0] = writtenTop;
         values[1] = writtenLeft;
-        QCOMPARE(readFile(settings::filePath()), expectedFile(values));
+        QCOMPARE(files::read(settings::filePath()), expectedFile(values));
         QCOMPARE(pTop, qint64(88)); // saving changes no variable
         getAppPreferences();
         QTEST(pLeft, "readLeft");
@@ -298,7 +283,7 @@ private slots:
         values[2] = "Chosen.sqlite";
         values[3] = "/data/";
         values[8] = "R";
-        QCOMPARE(readFile(settings::filePath()), expectedFile(values));
+        QCOMPARE(files::read(settings::filePath()), expectedFile(values));
         QCOMPARE(pDataPath, QStringLiteral("/open/"));
         QCOMPARE(pTop, qint64(70));
         QCOMPARE(pKeyIWasRight, QStringLiteral("R"));
@@ -308,7 +293,7 @@ private slots:
     void failedWriteKeepsOldFile()
     {
         getAppPreferences();
-        const QByteArray before = readFile(settings::filePath());
+        const QByteArray before = files::read(settings::filePath());
         pDefaultDatabase = QStringLiteral("Other.sqlite");
         {
             FileSizeLimit limit(64);
@@ -316,7 +301,7 @@ private slots:
         }
         QCOMPARE(scripted->shown,
                  QStringList{QStringLiteral("Error writing the preferences file (IOException).")});
-        QCOMPARE(readFile(settings::filePath()), before);
+        QCOMPARE(files::read(settings::filePath()), before);
         QCOMPARE(QDir(scripted->appData).entryList(QDir::Files), QStringList{QFileInfo(settings::filePath()).fileName()});
     }
 
@@ -339,7 +324,7 @@ private slots:
         QFETCH(bool, creating);
         // A folder under a regular file can never be made, even for root.
         const QString blocker = scripted->root.filePath("blocker");
-        writeFile(blocker, "x");
+        QVERIFY(files::write(blocker, "x"));
         scripted->appData = blocker + "/config";
         if (creating)
             getAppPreferences();

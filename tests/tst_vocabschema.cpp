@@ -1,3 +1,4 @@
+#include "support/files.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 #include "vocabulary/schema.h"
@@ -6,14 +7,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// A file that is not a database: SQLite refuses every statement on it.
-void writeGarbage(const QString &path)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(4096, 'x'));
-}
 
 QSqlDatabase openReadOnly(const QString &path)
 {
@@ -126,7 +119,8 @@ private slots:
         QFETCH(QString, message);
         const QString file = path(setup + ".sqlite");
         if (setup == "garbage") {
-            writeGarbage(file);
+            // Not a database: SQLite refuses every statement on it.
+            QVERIFY(files::write(file, QByteArray(4096, 'x')));
         } else {
             QSqlDatabase db = fixture::open(file);
             QVERIFY(QSqlQuery(db).exec(schema::createFlash));

@@ -22,6 +22,11 @@ bool write(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+bool writeSettings(const settings::Values &values)
+{
+    return write(settings::filePath(), settings::fileText(values));
+}
+
 QStringList settingsValues(const QByteArray &bytes)
 {
     const QList<QByteArray> lines = text::splitLines(bytes);

@@ -1,6 +1,8 @@
 #pragma once
 // Whole files for tests: reading and writing bytes, and the twelve values of
 // a settings file as the program reads them by line position.
+#include "app/settingsfile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -11,6 +13,9 @@ namespace files {
 QByteArray read(const QString &path);
 // Writes the bytes as the whole file, making its folder first.
 bool write(const QString &path, const QByteArray &bytes);
+
+// Writes the settings file of these values where the program reads it.
+bool writeSettings(const settings::Values &values);
 
 // The values of the twelve value lines of settings file bytes (lines 6, 8,
 // ... 28), in file order; a missing line gives an empty value.

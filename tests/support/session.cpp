@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTimer>
 
 using namespace globals;
@@ -71,6 +72,21 @@ wndLexorunda *start(const QString &path, const QList<qint64> &sequences)
     window->chkSay->setChecked(true);
     window->setScreenValues();
     return window;
+}
+
+void gradeFirstRight(wndLexorunda *window)
+{
+    intRandomCounter = 0;
+    window->showWord();
+    window->showMeaning();
+    window->storeChanges(QStringLiteral("right"));
+}
+
+void stop(wndLexorunda *window)
+{
+    window->resetAll();
+    for (QPushButton *button : {window->bbSession, window->bbGet})
+        button->setEnabled(false);
 }
 
 void end()

@@ -28,6 +28,14 @@ wndLexorunda *start(const QString &path, const QList<qint64> &sequences = {});
 // language "Greek", and the database's folder as the data path.
 void setCriteria(const QString &path);
 
+// Shows the first selected word and its meaning and grades it right, so
+// that one change is pending.
+void gradeFirstRight(wndLexorunda *window);
+
+// Stops the drill as opening another database begins: nothing selected, the
+// drill buttons off and Session and Get off too.
+void stop(wndLexorunda *window);
+
 // Closes db.
 void end();
 
