@@ -166,18 +166,23 @@ private slots:
         run(steps);
         const QString toolbarBefore = w->bbAutomatic->text();
 
-        // A menu brings its items up to date as it shows.
+        // A menu brings its items up to date as it shows; every item is in one
+        // of the three menus.
+        int shownItems = 0;
         for (const char *menuName : {"mnuFile", "mnuCommands", "mnuHelp"}) {
             QMenu *menu = MenuDispatch::instance().menu(menuName);
             makeStale(enabled);
             menu->popup(QPoint(0, 0));
             for (QAction *item : menu->actions())
-                if (kItems.contains(item->objectName(), Qt::CaseInsensitive))
+                if (kItems.contains(item->objectName(), Qt::CaseInsensitive)) {
+                    ++shownItems;
                     QVERIFY2(item->isEnabled()
                                  == enabled.contains(item->objectName(), Qt::CaseInsensitive),
                              qPrintable(item->objectName()));
+                }
             menu->hide();
         }
+        QCOMPARE(shownItems, kItems.size());
 
         // The commands are answered by a stand-in from here on, so that only
         // the enabling is under test.
