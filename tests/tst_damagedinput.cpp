@@ -34,14 +34,7 @@ const QString kSaveQuestion =
 // Every row of flash, every column as text, in sequence order.
 QStringList flashRows(const QString &path)
 {
-    QStringList rows;
-    for (const QVariantList &row : fixture::select(path, "SELECT * FROM flash ORDER BY dbSequence")) {
-        QStringList cells;
-        for (const QVariant &cell : row)
-            cells << (cell.isNull() ? QStringLiteral("NULL") : cell.toString());
-        rows << cells.join('|');
-    }
-    return rows;
+    return fixture::rowsAsText(path, "SELECT * FROM flash ORDER BY dbSequence");
 }
 
 QString integrity(const QString &path)

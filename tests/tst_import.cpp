@@ -64,18 +64,6 @@ class TestImport : public QObject {
             box->setChecked(ticked.contains(box));
     }
 
-    QStringList rowsAsText(const QString &database, const QString &sql)
-    {
-        QStringList rows;
-        for (const QVariantList &row : fixture::select(database, sql)) {
-            QStringList cells;
-            for (const QVariant &cell : row)
-                cells << (cell.isNull() ? QStringLiteral("NULL") : cell.toString());
-            rows << cells.join('|');
-        }
-        return rows;
-    }
-
 private slots:
     void init()
     {
@@ -139,7 +127,7 @@ private slots:
         QVERIFY(!save.confirmOverwrite);
         QCOMPARE(scripted->dialogCalls[1].kind, QString("open"));
         QCOMPARE(scripted->dialogCalls[1].filter, QString("text (*.txt)"));
-        QCOMPARE(rowsAsText(database,
+        QCOMPARE(fixture::rowsAsText(database,
                             "SELECT dbSequence, dbChapter, typeof(dbChapter), dbType, dbFrequency, "
                             "dbWord, dbMeaning, dbGK, typeof(dbGK), dbPrincipalParts, "
                             "dbSayWordFile, dbCounter, dbDifficulty, dbSetDiffWordAuto "
@@ -147,7 +135,7 @@ private slots:
                  (QStringList{"1|3|integer|N|120|λόγος|word|3056|integer|λόγου, ὁ|logos01|4|5|1",
                               "2|3|integer|V|95|λέγω|to say||text||NULL|4|5|1",
                               "3|4|integer|A|7|καλός|beautiful, good|2570|integer|-ή, -όν|NULL|4|5|1"}));
-        QCOMPARE(rowsAsText(database, "SELECT dbLanguageName, dbSearchChapter, dbSearchFrequency, "
+        QCOMPARE(fixture::rowsAsText(database, "SELECT dbLanguageName, dbSearchChapter, dbSearchFrequency, "
                                       "dbSearchType FROM codes"),
                  QStringList{"Greek|1|1|1"});
         // The window stays open for another import.
@@ -162,13 +150,13 @@ private slots:
         importInto(database, "kai\tand\nde\tbut");
         QCOMPARE(scripted->dialogCalls[0].folderOrPath, database);
         QCOMPARE(scripted->shown.last(), summary(2, 3, 3, 0));
-        QCOMPARE(rowsAsText(database,
+        QCOMPARE(fixture::rowsAsText(database,
                             "SELECT dbChapter, typeof(dbChapter), dbType, typeof(dbType), "
                             "dbFrequency, dbGK, dbPrincipalParts, typeof(dbPrincipalParts), "
                             "typeof(dbSayWordFile), dbCounter, dbDifficulty, dbSetDiffWordAuto, "
                             "typeof(dbSetDiffWordAuto) FROM flash WHERE dbWord = 'kai'"),
                  QStringList{"999|integer||text|0|0||text|null|4|5|1|integer"});
-        QCOMPARE(rowsAsText(database, "SELECT dbLanguageName, dbSearchChapter, dbSearchFrequency, "
+        QCOMPARE(fixture::rowsAsText(database, "SELECT dbLanguageName, dbSearchChapter, dbSearchFrequency, "
                                       "dbSearchType FROM codes"),
                  QStringList{"Other|0|0|0"});
     }
@@ -191,7 +179,7 @@ private slots:
         importInto(scripted->root.filePath("ends.sqlite"), text);
         QCOMPARE(scripted->shown.last(), summary(2, 3, 3, 0));
         // The flag is the last field: a CR left in it would make it "0".
-        QCOMPARE(rowsAsText(scripted->root.filePath("ends.sqlite"),
+        QCOMPARE(fixture::rowsAsText(scripted->root.filePath("ends.sqlite"),
                             "SELECT dbWord, dbMeaning, dbSetDiffWordAuto FROM flash"),
                  (QStringList{"kai|and|1", "de|but|1"}));
     }
@@ -286,7 +274,7 @@ private slots:
                               "Error saving a row of data: CHECK constraint failed: dbWord <> 'bad'",
                               summary(3, 4, 1, 0)}));
         QVERIFY(waitCursorOnRefusal);
-        QCOMPARE(rowsAsText(database, "SELECT dbWord FROM flash"), (QStringList{"good", "fine"}));
+        QCOMPARE(fixture::rowsAsText(database, "SELECT dbWord FROM flash"), (QStringList{"good", "fine"}));
     }
 
     void fullDiskStopsWithOneMessage_data()
@@ -376,7 +364,7 @@ private slots:
         QVERIFY(globals::db.isOpen());
         QCOMPARE(globals::db.connectionName(), QString("main-connection"));
         // The import adds its words and a second preferences row.
-        QCOMPARE(rowsAsText(open, "SELECT dbSequence, dbWord FROM flash"),
+        QCOMPARE(fixture::rowsAsText(open, "SELECT dbSequence, dbWord FROM flash"),
                  (QStringList{"1|logos", "2|kai", "3|de", "4|te"}));
         QCOMPARE(fixture::select(globals::db, "SELECT dbLanguageName FROM codes").size(), 2);
         QCOMPARE(fixture::select(globals::db, "SELECT dbWord FROM flash").size(), 4);

@@ -131,4 +131,16 @@ QList<QVariantList> select(const QString &path, const QString &sql, const QVaria
     return rows;
 }
 
+QStringList rowsAsText(const QString &path, const QString &sql)
+{
+    QStringList rows;
+    for (const QVariantList &row : select(path, sql)) {
+        QStringList cells;
+        for (const QVariant &cell : row)
+            cells << (cell.isNull() ? QStringLiteral("NULL") : cell.toString());
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
 } // namespace fixture

@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace fixture {
@@ -55,5 +56,9 @@ QList<QVariantList> select(const QSqlDatabase &db, const QString &sql,
 // select() on a database file, through a connection opened and closed for it.
 QList<QVariantList> select(const QString &path, const QString &sql,
                            const QVariantList &values = {});
+
+// select() on a database file with every row as one line of text: its values
+// joined by '|', NULL written as "NULL" (so it differs from empty text).
+QStringList rowsAsText(const QString &path, const QString &sql);
 
 } // namespace fixture
