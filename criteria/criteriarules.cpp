@@ -46,9 +46,6 @@ QString message(Check check)
     return QString();
 }
 
-// Half of a size, rounded down.
-int halfDown(int value) { return value >= 0 ? value / 2 : -((-value + 1) / 2); }
-
 // The last row equal to the text without regard to case, -1 when none is.
 int lastEqualRow(const QStringList &rows, const QString &text)
 {
@@ -106,11 +103,5 @@ int meaningSizeRow(qint64 size)
 }
 
 int repeatRow(qint64 count) { return count == 1 ? 0 : 1; }
-
-QPoint centredOver(const QRect &mainWindow, const QSize &own)
-{
-    return {mainWindow.x() + halfDown(mainWindow.width()) - halfDown(own.width()),
-            mainWindow.y() + halfDown(mainWindow.height()) - halfDown(own.height())};
-}
 
 } // namespace criteria

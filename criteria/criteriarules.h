@@ -1,10 +1,8 @@
 #pragma once
 // The rules behind the criteria windows, kept apart from the widgets: the five
 // checks that OK runs, the numbers read from the fields, the rows the popups
-// open on and where a window stands over the main window.
+// open on.
 #include <QList>
-#include <QPoint>
-#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -61,9 +59,5 @@ int colourRow(const QString &colour);
 int meaningSizeRow(qint64 size);
 // The row of the repeat-count popup ("1", "2"): "1" for a count of 1, else "2".
 int repeatRow(qint64 count);
-
-// The top-left corner that centres a window of the given size over the main
-// window: each half rounded down, nothing clamped to the screen.
-QPoint centredOver(const QRect &mainWindow, const QSize &own);
 
 } // namespace criteria

@@ -4,6 +4,7 @@
 #include "criteria/mainwindowlink.h"
 #include "criteria/numberfield.h"
 #include "criteria/windowpage.h"
+#include "platform/layout.h"
 #include "platform/seams.h"
 
 #include <QApplication>
@@ -326,8 +327,7 @@ void wndSearch::popSayWordFrequency_Open()
 
 void wndSearch::Event_Open()
 {
-    setGeometry(QRect(criteria::centredOver(criteria::mainWindowLink().geometry(), size()),
-                      size()));
+    platform::centreWindow(this, criteria::mainWindowLink().geometry());
     TabPanel1->setCurrentIndex(0);
 }
 

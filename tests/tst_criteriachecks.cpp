@@ -1,4 +1,5 @@
 #include "criteria/criteriarules.h"
+#include "platform/layout.h"
 #include "support/testmain.h"
 
 using criteria::Check;
@@ -194,7 +195,7 @@ private slots:
     void centredOver()
     {
         QFETCH(QRect, mainWindow);
-        QTEST(criteria::centredOver(mainWindow, QSize(541, 548)), "topLeft");
+        QTEST(platform::centredOver(mainWindow, QSize(541, 548)), "topLeft");
     }
 };
 

@@ -3,6 +3,7 @@
 #include "criteria/numberfield.h"
 #include "criteria/wndSearch.h"
 #include "drill/wndLexorunda.h"
+#include "platform/layout.h"
 #include "platform/scripted.h"
 #include "support/testmain.h"
 
@@ -160,7 +161,7 @@ private slots:
         const QRect area(content->mapToGlobal(QPoint(0, 0)), content->size());
         QVERIFY(area.top() > 150); // below the menu bar
         wndSearch *w = wndSearch::instance();
-        QCOMPARE(w->geometry().topLeft(), criteria::centredOver(area, QSize(541, 548)));
+        QCOMPARE(w->geometry().topLeft(), platform::centredOver(area, QSize(541, 548)));
         QCOMPARE(main->geometry(), QRect(100, 150, 1200, 700)); // the main window stays
         delete main;
     }

@@ -1,16 +1,15 @@
 #include "vocabulary/wndImport.h"
 
+#include "platform/layout.h"
 #include "platform/seams.h"
 #include "vocabulary/importer.h"
 #include "vocabulary/schema.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -115,12 +114,9 @@ void wndImport::popName_Open()
 
 void wndImport::Event_Open()
 {
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    if (screens.isEmpty())
-        return;
-    const QRect screen = screens.first()->geometry();
-    setGeometry(screen.left() + screen.width() / 2 - kWidth / 2,
-                screen.top() + screen.height() / 2 - kHeight / 2, kWidth, kHeight);
+    const QRect screen = platform::firstScreenArea();
+    if (!screen.isNull())
+        platform::centreWindow(this, screen);
 }
 
 lineimport::ImportColumnMap wndImport::columnMap() const
