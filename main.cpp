@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/wndStart.h"
+#include "drill/wndLexorunda.h"
 #include "platform/seams.h"
 
 int main(int argc, char **argv)
@@ -8,6 +9,7 @@ int main(int argc, char **argv)
     // A failure before the event loop is reported, and the program ends.
     const bool started = platform::guard([&app] {
         app.earlyStartup();
+        wndStart::setHandOver(&wndLexorunda::showFromSplash);
         wndStart::instance();
     });
     if (!started)

@@ -10,6 +10,7 @@ packages=(
   qt6-qpa-plugins
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   fonts-dejavu-core sqlite3
+  libhunspell-dev hunspell-en-us poppler-utils
 )
 for option in "$@"; do
   case "$option" in

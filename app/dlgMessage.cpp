@@ -1,6 +1,6 @@
 #include "app/dlgMessage.h"
 #include "app/pictures.h"
-#include "drill/wndLexorunda.h"
+#include "platform/mainwindowlink.h"
 #include "platform/layout.h"
 #include "platform/seams.h"
 
@@ -89,8 +89,8 @@ void dlgMessage::openWindow() { Event_Open(); }
 
 void dlgMessage::Event_Open()
 {
-    if (wndLexorunda *main = wndLexorunda::existing())
-        platform::centreWindow(this, main->contentGeometry());
+    if (platform::mainWindowLink().exists())
+        platform::centreWindow(this, platform::mainWindowLink().geometry());
 }
 
 bool dlgMessage::lblMessage_MouseDown()

@@ -1,6 +1,5 @@
 #include "app/wndStart.h"
 #include "app/backdrop.h"
-#include "drill/wndLexorunda.h"
 #include "platform/layout.h"
 #include "platform/seams.h"
 
@@ -60,13 +59,24 @@ void wndStart::Event_Open()
     activateWindow();
 }
 
+namespace {
+std::function<void()> &handOverToMain()
+{
+    static std::function<void()> handOver;
+    return handOver;
+}
+} // namespace
+
+void wndStart::setHandOver(std::function<void()> handOver)
+{
+    handOverToMain() = std::move(handOver);
+}
+
 void wndStart::clickToClose()
 {
     hide();
-    wndLexorunda *main = wndLexorunda::instance();
-    main->show();
-    main->raise();
-    main->activateWindow();
+    if (handOverToMain())
+        handOverToMain()();
 }
 
 bool wndStart::Label2_MouseDown()

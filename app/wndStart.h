@@ -5,6 +5,7 @@
 #include "platform/instance.h"
 
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QTimer;
@@ -25,6 +26,10 @@ public:
     // The hand-over: hides the splash, then gets (creating it on first use)
     // and shows the main window in front. The timer goes on running.
     void clickToClose();
+
+    // What the hand-over shows: set once at start-up (main.cpp) to get,
+    // creating it on first use, and show the main window in front.
+    static void setHandOver(std::function<void()> handOver);
 
     QLabel *Label2 = nullptr;
     QTimer *Timer1 = nullptr;

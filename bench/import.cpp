@@ -9,7 +9,7 @@
 // milliseconds go to standard output. The exit status is 1 when the import
 // fails and 2 for wrong arguments.
 #include "bench/commands.h"
-#include "platform/scripted.h"
+#include "platform/doubles/scripted.h"
 #include "vocabulary/wndImport.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // connecting to the words selected.
 #include "app/globals.h"
 #include "drill/wndLexorunda.h"
-#include "platform/scripted.h"
+#include "platform/doubles/scripted.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 // changes.
 #include "app/globals.h"
 #include "drill/wndLexorunda.h"
-#include "platform/scripted.h"
+#include "platform/doubles/scripted.h"
 
 #include <QElapsedTimer>
 #include <QSqlError>

@@ -4,7 +4,7 @@
 #include "app/globals.h"
 #include "drill/savedcriteria.h"
 #include "drill/wndLexorunda.h"
-#include "platform/scripted.h"
+#include "platform/doubles/scripted.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "criteria/wndSearch.h"
 #include "app/globals.h"
-#include "criteria/controlbuilder.h"
-#include "criteria/mainwindowlink.h"
-#include "criteria/numberfield.h"
-#include "criteria/windowpage.h"
+#include "platform/controlbuilder.h"
+#include "platform/mainwindowlink.h"
+#include "platform/numberfield.h"
+#include "platform/windowpage.h"
 #include "platform/layout.h"
 #include "platform/seams.h"
 
@@ -19,7 +19,7 @@
 #include <QTabWidget>
 
 using namespace globals;
-using criteria::TextSize;
+using platform::TextSize;
 
 namespace {
 
@@ -69,7 +69,7 @@ wndSearch::wndSearch()
                    | Qt::WindowCloseButtonHint);
     setFixedSize(541, 548);
 
-    criteria::ControlBuilder builder;
+    platform::ControlBuilder builder;
     TabPanel1 = builder.add<QTabWidget>(this, "TabPanel1", QRect(13, 13, 508, 462),
                                         TextSize::Twelve);
     buildMainPage(builder);
@@ -84,7 +84,7 @@ wndSearch::wndSearch()
     connectHandlers();
 }
 
-void wndSearch::buildMainPage(criteria::ControlBuilder &b)
+void wndSearch::buildMainPage(platform::ControlBuilder &b)
 {
     auto *page = new WindowPage;
     TabPanel1->addTab(page, QStringLiteral("Main"));
@@ -158,7 +158,7 @@ void wndSearch::buildMainPage(criteria::ControlBuilder &b)
     fldLowFreq = b.field(GroupBox1, "fldLowFreq", 5, QRect(420, 416, 53, 22));
 }
 
-void wndSearch::buildOtherPage(criteria::ControlBuilder &b)
+void wndSearch::buildOtherPage(platform::ControlBuilder &b)
 {
     auto *page = new WindowPage;
     TabPanel1->addTab(page, QStringLiteral("Other"));
@@ -327,7 +327,7 @@ void wndSearch::popSayWordFrequency_Open()
 
 void wndSearch::Event_Open()
 {
-    platform::centreWindow(this, criteria::mainWindowLink().geometry());
+    platform::centreWindow(this, platform::mainWindowLink().geometry());
     TabPanel1->setCurrentIndex(0);
 }
 
@@ -339,7 +339,7 @@ void wndSearch::btnSOK_Action()
         || !checkSeconds())
         return;
     saveValues();
-    criteria::mainWindowLink().setScreenValues();
+    platform::mainWindowLink().setScreenValues();
     close();
 }
 

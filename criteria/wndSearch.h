@@ -16,7 +16,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-namespace criteria {
+namespace platform {
 class ControlBuilder;
 }
 
@@ -146,7 +146,7 @@ private:
     // Runs one check: on a refusal its message goes into msg and is shown.
     bool passes(criteria::Check check);
 
-    void buildMainPage(criteria::ControlBuilder &b);
-    void buildOtherPage(criteria::ControlBuilder &b);
+    void buildMainPage(platform::ControlBuilder &b);
+    void buildOtherPage(platform::ControlBuilder &b);
     void connectHandlers();
 };

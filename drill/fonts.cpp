@@ -1,7 +1,7 @@
 #include "drill/fonts.h"
 
 #include "app/globals.h"
-#include "drill/engine.h"
+#include "app/enginemessage.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -57,12 +57,12 @@ bool storeDefault(const QSqlDatabase &db, const char *column, const QString &fon
         QSqlQuery select(db);
         select.setForwardOnly(true);
         if (!select.exec(QStringLiteral("select rowid from CODES"))) {
-            *message = drill::engineMessage(select.lastError());
+            *message = app::engineMessage(select.lastError());
             return false;
         }
         if (!select.next()) {
             const QSqlError error = select.lastError();
-            *message = error.isValid() ? drill::engineMessage(error)
+            *message = error.isValid() ? app::engineMessage(error)
                                        : QStringLiteral("This database has no saved preferences.");
             return false;
         }
@@ -79,7 +79,7 @@ bool storeDefault(const QSqlDatabase &db, const char *column, const QString &fon
     }
     if (!ok) {
         *message = QStringLiteral("Unable to save the font as the default font.\r(")
-                   + drill::engineMessage(update.lastError()) + QStringLiteral(")");
+                   + app::engineMessage(update.lastError()) + QStringLiteral(")");
         return false;
     }
     return true;

@@ -1,7 +1,7 @@
 #include "drill/opening.h"
 
 #include "app/globals.h"
-#include "drill/engine.h"
+#include "app/enginemessage.h"
 #include "platform/errors.h"
 #include "platform/seams.h"
 
@@ -23,12 +23,12 @@ bool probe(const QString &table, QString *engineMessage)
     QSqlQuery query(globals::db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("select * from ") + table + QStringLiteral(" limit 1"))) {
-        *engineMessage = drill::engineMessage(query.lastError());
+        *engineMessage = app::engineMessage(query.lastError());
         return false;
     }
     query.next();
     if (query.lastError().isValid()) {
-        *engineMessage = drill::engineMessage(query.lastError());
+        *engineMessage = app::engineMessage(query.lastError());
         return false;
     }
     query.finish();
@@ -87,7 +87,7 @@ bool connect(const QString &path, QString *engineMessage)
     globals::db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=")
                                   + QString::number(busyTimeoutMs));
     if (!globals::db.open()) {
-        *engineMessage = drill::engineMessage(globals::db.lastError());
+        *engineMessage = app::engineMessage(globals::db.lastError());
         return false;
     }
     if (!probe(QStringLiteral("flash"), engineMessage)

@@ -2,7 +2,7 @@
 
 #include "app/globals.h"
 #include "app/textutil.h"
-#include "drill/engine.h"
+#include "app/enginemessage.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -102,12 +102,12 @@ bool read(const QSqlDatabase &db, Saved *saved, QString *message)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("select * from CODES"))) {
-        *message = drill::engineMessage(query.lastError());
+        *message = app::engineMessage(query.lastError());
         return false;
     }
     if (!query.next()) {
         const QSqlError error = query.lastError();
-        *message = error.isValid() ? drill::engineMessage(error) : noPreferencesMessage();
+        *message = error.isValid() ? app::engineMessage(error) : noPreferencesMessage();
         query.finish();
         return false;
     }

@@ -1,7 +1,7 @@
 #include "drill/selection.h"
 
 #include "app/globals.h"
-#include "drill/engine.h"
+#include "app/enginemessage.h"
 #include "platform/seams.h"
 
 #include <QSqlError>
@@ -100,7 +100,7 @@ Result run(const QSqlDatabase &db, const Statement &statement)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     const auto fail = [&] {
-        result.error = drill::engineMessage(query.lastError());
+        result.error = app::engineMessage(query.lastError());
         query.finish();
         return result;
     };

@@ -63,15 +63,28 @@ wndLexorunda::wndLexorunda()
     anchorControls();
     AddMenuHandlers(this);
     platform::MenuDispatch::instance().addEnabler(this, [this] { Event_EnableMenuItems(); });
+    platform::installMainWindow(this);
 }
 
-wndLexorunda::~wndLexorunda() = default;
+wndLexorunda::~wndLexorunda()
+{
+    if (platform::installedMainWindow() == this)
+        platform::installMainWindow(nullptr);
+}
 
 wndLexorunda *wndLexorunda::createWithoutOpening()
 {
     if (wndLexorunda *window = existing())
         return window;
     return storeInstance(new wndLexorunda);
+}
+
+void wndLexorunda::showFromSplash()
+{
+    wndLexorunda *main = instance();
+    main->show();
+    main->raise();
+    main->activateWindow();
 }
 
 QRect wndLexorunda::contentGeometry() const

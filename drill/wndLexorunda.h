@@ -8,6 +8,7 @@
 #include "drill/selection.h"
 #include "platform/instance.h"
 #include "platform/layout.h"
+#include "platform/mainwindowlink.h"
 
 #include <QDateTime>
 #include <QList>
@@ -22,7 +23,9 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-class wndLexorunda : public QMainWindow, public platform::SharedInstance<wndLexorunda> {
+class wndLexorunda : public QMainWindow,
+                     public platform::SharedInstance<wndLexorunda>,
+                     public platform::MainWindow {
     Q_OBJECT
 
 public:
@@ -47,11 +50,18 @@ public:
     // that exists already, if any.
     static wndLexorunda *createWithoutOpening();
 
+    // The splash's hand-over: gets the main window (creating and opening it
+    // on first use) and shows it in front.
+    static void showFromSplash();
+
     // The content area below the menu bar, in which every control is placed.
     QWidget *content() const { return m_content; }
     // The window's Left, Top, Width and Height as other windows read them to
     // centre themselves over it: its content area, on the screen.
-    QRect contentGeometry() const;
+    QRect contentGeometry() const override;
+    // Offers to save pending changes, then resets the session; false when a
+    // save was asked for and failed.
+    bool saveAndReset() override;
 
     // The controls, in creation order. Controls of the toolbar strip are
     // children of recToolbar, those of the details strip of fraSpecifics.
@@ -175,7 +185,7 @@ public:
     void clearFields();
     // Applies the session's display settings: the timer period, the fonts,
     // sizes and colour of the card labels, and the Mute box.
-    void setScreenValues();
+    void setScreenValues() override;
     // Plays the shown word's recording, or its meaning's.
     void sayWord();
     void sayMeaning();
@@ -265,7 +275,7 @@ public:
     // The selection statement for the session criteria, with its values.
     selection::Statement wordsHarlune();
     // Get: selects the words of the session afresh and makes them ready.
-    void wordsGet();
+    void wordsGet() override;
     // Mix: puts the selected words into a random order.
     void wordsMix();
     // Starts, pauses or resumes automatic mode.

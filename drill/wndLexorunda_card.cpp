@@ -226,6 +226,13 @@ void wndLexorunda::recordMiss()
 
 bool wndLexorunda::fileSaveChanges() { return grading::saveChanges(pChangesDatabase); }
 
+bool wndLexorunda::saveAndReset()
+{
+    const bool saved = fileSaveChanges();
+    resetAll();
+    return saved;
+}
+
 void wndLexorunda::fileIgnoreChanges() { grading::ignoreChanges(); }
 
 void wndLexorunda::clearChanges() { grading::clearChanges(); }

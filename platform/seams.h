@@ -1,7 +1,7 @@
 #pragma once
 // Every place where the program meets the user or the machine goes through one
 // of these small interfaces. The Qt implementations are installed by default;
-// tests install the scripted ones (scripted.h) to answer in place of a person.
+// tests install the scripted ones (platform/doubles/scripted.h) to answer in place of a person.
 #include <QDateTime>
 #include <QFont>
 #include <QList>

@@ -2,7 +2,7 @@
 // captions, the word's colour, the fitting of a text to a label and the
 // limits of sizes and the timer period.
 #include "drill/card.h"
-#include "platform/scripted.h"
+#include "platform/doubles/scripted.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 

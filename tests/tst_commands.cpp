@@ -9,7 +9,7 @@
 #include "criteria/wndSearch.h"
 #include "drill/wndLexorunda.h"
 #include "platform/menudispatch.h"
-#include "platform/scripted.h"
+#include "platform/doubles/scripted.h"
 #include "support/fixture.h"
 #include "support/session.h"
 #include "support/testmain.h"

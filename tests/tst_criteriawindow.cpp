@@ -1,10 +1,10 @@
 #include "app/globals.h"
-#include "criteria/mainwindowlink.h"
-#include "criteria/numberfield.h"
+#include "platform/mainwindowlink.h"
+#include "platform/numberfield.h"
 #include "criteria/wndSearch.h"
 #include "drill/wndLexorunda.h"
 #include "platform/layout.h"
-#include "platform/scripted.h"
+#include "platform/doubles/scripted.h"
 #include "support/testmain.h"
 
 #include <QCheckBox>
@@ -97,8 +97,8 @@ private slots:
         intSayWordPref = 9;
         screenValuesCalls = 0;
         secondsWhenApplied = -1;
-        criteria::mainWindowLink().geometry = [] { return QRect(20, 60, 1080, 600); };
-        criteria::mainWindowLink().setScreenValues = [this] {
+        platform::mainWindowLink().geometry = [] { return QRect(20, 60, 1080, 600); };
+        platform::mainWindowLink().setScreenValues = [this] {
             ++screenValuesCalls;
             secondsWhenApplied = intSeconds;
         };
@@ -107,7 +107,7 @@ private slots:
     {
         delete wndSearch::existing();
         flushDeletes();
-        criteria::mainWindowLink() = {};
+        platform::mainWindowLink() = {};
         scripted.reset();
     }
 
@@ -153,7 +153,7 @@ private slots:
 
     void centresOverTheMainWindow()
     {
-        criteria::mainWindowLink() = {};
+        platform::mainWindowLink() = {};
         wndLexorunda *main = wndLexorunda::createWithoutOpening();
         main->setGeometry(QRect(100, 150, 1200, 700));
         main->show();
@@ -176,7 +176,7 @@ private slots:
     void okAppliesTheDisplaySettings()
     {
         QFETCH(bool, sayWord);
-        criteria::mainWindowLink() = {};
+        platform::mainWindowLink() = {};
         wndLexorunda *main = wndLexorunda::createWithoutOpening();
         main->chkSay->setChecked(true);
         wndSearch *w = wndSearch::instance();

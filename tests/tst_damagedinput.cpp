@@ -10,7 +10,7 @@
 #include "drill/savedcriteria.h"
 #include "drill/wndLexorunda.h"
 #include "platform/menudispatch.h"
-#include "platform/scripted.h"
+#include "platform/doubles/scripted.h"
 #include "support/files.h"
 #include "support/fixture.h"
 #include "support/session.h"

@@ -5,7 +5,7 @@
 #include "drill/fonts.h"
 #include "drill/wndLexorunda.h"
 #include "platform/layout.h"
-#include "platform/scripted.h"
+#include "platform/doubles/scripted.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 

@@ -2,7 +2,7 @@
 // pending changes back to the database.
 #include "app/globals.h"
 #include "drill/grading.h"
-#include "platform/scripted.h"
+#include "platform/doubles/scripted.h"
 #include "support/filesizelimit.h"
 #include "support/fixture.h"
 #include "support/testmain.h"

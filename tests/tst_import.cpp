@@ -2,7 +2,7 @@
 #include "app/globals.h"
 #include "drill/wndLexorunda.h"
 #include "platform/menudispatch.h"
-#include "platform/scripted.h"
+#include "platform/doubles/scripted.h"
 #include "support/files.h"
 #include "support/fixture.h"
 #include "support/filesizelimit.h"

@@ -8,7 +8,7 @@
 #include "app/settingsfile.h"
 #include "drill/grading.h"
 #include "drill/wndLexorunda.h"
-#include "platform/scripted.h"
+#include "platform/doubles/scripted.h"
 #include "support/fixture.h"
 #include "support/session.h"
 #include "support/worker.h"

@@ -5,7 +5,7 @@
 #include "app/wndStart.h"
 #include "drill/opening.h"
 #include "drill/wndLexorunda.h"
-#include "platform/scripted.h"
+#include "platform/doubles/scripted.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 

@@ -3,7 +3,7 @@
 #include "platform/errors.h"
 #include "platform/instance.h"
 #include "platform/menudispatch.h"
-#include "platform/scripted.h"
+#include "platform/doubles/scripted.h"
 #include "support/testmain.h"
 
 #include <QMainWindow>

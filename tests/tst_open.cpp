@@ -5,7 +5,7 @@
 #include "drill/grading.h"
 #include "drill/opening.h"
 #include "platform/errors.h"
-#include "platform/scripted.h"
+#include "platform/doubles/scripted.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 

@@ -1,7 +1,7 @@
 // Where a word's recordings lie, when a missing one is reported, and what
 // playing them shows.
 #include "drill/pronunciation.h"
-#include "platform/scripted.h"
+#include "platform/doubles/scripted.h"
 #include "support/files.h"
 #include "support/testmain.h"
 

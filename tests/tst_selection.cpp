@@ -1,6 +1,6 @@
 #include "drill/selection.h"
 #include "app/globals.h"
-#include "platform/scripted.h"
+#include "platform/doubles/scripted.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 

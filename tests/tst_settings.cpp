@@ -2,7 +2,7 @@
 #include "app/menu.h"
 #include "app/settingsfile.h"
 #include "platform/errors.h"
-#include "platform/scripted.h"
+#include "platform/doubles/scripted.h"
 #include "support/files.h"
 #include "support/filesizelimit.h"
 #include "support/testmain.h"

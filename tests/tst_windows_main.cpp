@@ -1,6 +1,6 @@
 #include "app/menu.h"
 #include "drill/wndLexorunda.h"
-#include "platform/scripted.h"
+#include "platform/doubles/scripted.h"
 #include "support/testmain.h"
 
 #include <QCheckBox>

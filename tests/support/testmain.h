@@ -2,6 +2,8 @@
 // The main function of a test program: the real application object with its
 // start-up steps (menu bar, handlers), then the QtTest run.
 #include "app/app.h"
+#include "app/wndStart.h"
+#include "drill/wndLexorunda.h"
 #include <QtTest>
 
 #define LEXORUNDA_TEST_MAIN(TestObject)                                                    \
@@ -10,6 +12,7 @@
         App app(argc, argv);                                                               \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                           \
         app.earlyStartup();                                                                \
+        wndStart::setHandOver(&wndLexorunda::showFromSplash);                              \
         TestObject tc;                                                                     \
         QTEST_SET_MAIN_SOURCE_PATH                                                         \
         return QTest::qExec(&tc, argc, argv);                                              \

@@ -11,6 +11,8 @@
 //   auto process = worker::start({"import", path});
 //   QVERIFY(worker::waitForLine(*process, "ready"));
 #include "app/app.h"
+#include "app/wndStart.h"
+#include "drill/wndLexorunda.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -46,6 +48,7 @@ void say(const QString &line);
         App app(argc, argv);                                                               \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                           \
         app.earlyStartup();                                                                \
+        wndStart::setHandOver(&wndLexorunda::showFromSplash);                              \
         if (argc > 1 && qstrcmp(argv[1], "--worker") == 0)                                  \
             return workerMain(app.arguments().mid(2));                                     \
         TestObject tc;                                                                     \

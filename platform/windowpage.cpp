@@ -1,4 +1,4 @@
-#include "criteria/windowpage.h"
+#include "platform/windowpage.h"
 
 void WindowPage::place(QWidget *control, const QRect &inWindow)
 {

@@ -1,4 +1,4 @@
-#include "criteria/numberfield.h"
+#include "platform/numberfield.h"
 
 #include <QTimer>
 #include <QValidator>

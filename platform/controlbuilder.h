@@ -2,8 +2,8 @@
 // Builds a window's controls from rectangles given in the window's
 // coordinates, whatever container they stand in (a group box, a page of a
 // tab panel), each with its name and text size.
-#include "criteria/numberfield.h"
-#include "criteria/windowpage.h"
+#include "platform/numberfield.h"
+#include "platform/windowpage.h"
 #include "platform/seams.h"
 
 #include <QApplication>
@@ -12,7 +12,7 @@
 #include <QHash>
 #include <QLabel>
 
-namespace criteria {
+namespace platform {
 
 // The controls' text sizes: 12 points, or the system's own size.
 enum class TextSize { Twelve, System };
@@ -85,4 +85,4 @@ private:
     QHash<const QWidget *, QRect> m_inWindow;
 };
 
-} // namespace criteria
+} // namespace platform
