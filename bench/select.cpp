@@ -2,7 +2,7 @@
 // criteria, makes them the session's and times the main window's Get.
 #include "app/dlgMessage.h"
 #include "app/globals.h"
-#include "drill/savedcriteria.h"
+#include "preferences/savedcriteria.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
 

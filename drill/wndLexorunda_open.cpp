@@ -2,7 +2,7 @@
 // vocabulary database, loading its saved preferences and checking its fonts,
 // the Open handler, and the shut-down shared by File > Quit and closing the
 // window. The rules live in drill/opening, drill/fonts, drill/lifecycle and
-// drill/savedcriteria.
+// preferences/savedcriteria.
 #include "app/dlgFont.h"
 #include "app/filetypes.h"
 #include "app/globals.h"
@@ -11,9 +11,9 @@
 #include "drill/grading.h"
 #include "drill/lifecycle.h"
 #include "drill/opening.h"
-#include "drill/savedcriteria.h"
 #include "drill/wndLexorunda.h"
 #include "platform/errors.h"
+#include "preferences/savedcriteria.h"
 #include "platform/seams.h"
 
 #include <QCheckBox>

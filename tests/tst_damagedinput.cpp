@@ -7,7 +7,7 @@
 #include "app/settingsfile.h"
 #include "app/textutil.h"
 #include "drill/opening.h"
-#include "drill/savedcriteria.h"
+#include "preferences/savedcriteria.h"
 #include "drill/wndLexorunda.h"
 #include "platform/menudispatch.h"
 #include "platform/doubles/scripted.h"

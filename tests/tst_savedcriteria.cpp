@@ -1,4 +1,4 @@
-#include "drill/savedcriteria.h"
+#include "preferences/savedcriteria.h"
 #include "app/globals.h"
 #include "platform/doubles/scripted.h"
 #include "support/fixture.h"

@@ -1,0 +1,53 @@
+#pragma once
+// The saved preferences of a database and the two copies of the criteria.
+// One table (savedcriteria.cpp) names every criterion once: its column of the
+// codes row, its saved variable (suffix Pref) and its session twin in
+// globals. Loading a row, copying the saved copy into the session copy and
+// writing the row all run from that table.
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+namespace savedcriteria {
+
+// The text shown when the codes table has no row.
+QString noPreferencesMessage();
+
+// Reads the first row of codes into the saved variables and pLanguageName.
+// Integer columns are the number their text begins with; a flag is on only
+// when that number is exactly 1; text columns are taken as they are; a size
+// left at 0 or a colour left empty takes its fixed fall-back. Returns false
+// with the message to show when the query fails (the engine's message), when
+// there is no row, or when the row lacks one of the columns; nothing has
+// changed then.
+bool load(const QSqlDatabase &db, QString *message);
+
+// Copies the saved variables into the session copy (all but pLanguageName,
+// which has no session twin).
+void setSearchCriteria();
+
+// The columns of the codes row that the table describes, in table order.
+QStringList columns();
+
+// Writes the criteria into the first codes row: one bound UPDATE keyed by its
+// dbSequenceCode, in one transaction. Each column takes the session copy,
+// except dbDirection, which takes the saved copy (no window edits it), and
+// dbLanguageName, which takes pLanguageName and is left alone when that is
+// empty. Values go in as text: flags "1"/"0", numbers in decimal digits.
+// Returns false with the message to show when the engine refuses, when there
+// is no row or when no row changed; the row is then as it was.
+bool write(const QSqlDatabase &db, QString *message);
+
+// Both copies of every criterion and the language name as they stand, to be
+// put back when a store is refused half-way.
+class Snapshot {
+public:
+    Snapshot();
+    void restore() const;
+
+private:
+    QVariantList m_saved, m_session;
+};
+
+} // namespace savedcriteria
