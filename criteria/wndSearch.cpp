@@ -1,5 +1,6 @@
 #include "criteria/wndSearch.h"
 #include "app/globals.h"
+#include "criteria/checkcontrols.h"
 #include "platform/controlbuilder.h"
 #include "platform/mainwindowlink.h"
 #include "platform/numberfield.h"
@@ -345,39 +346,9 @@ void wndSearch::btnSOK_Action()
 
 void wndSearch::btnSCancel_Action() { close(); }
 
-criteria::CheckValues wndSearch::checkValues() const
-{
-    criteria::CheckValues v;
-    v.highDifficulty = criteria::firstOn({radDiff1->isChecked(), radDiff2->isChecked(),
-                                          radDiff3->isChecked(), radDiff4->isChecked(),
-                                          radDiff5->isChecked()});
-    v.lowDifficulty = criteria::firstOn({radDiff6->isChecked(), radDiff7->isChecked(),
-                                         radDiff8->isChecked(), radDiff9->isChecked(),
-                                         radDiff10->isChecked()});
-    v.noun = chkNoun->isChecked();
-    v.adjective = chkAdj->isChecked();
-    v.other = chkOther->isChecked();
-    v.verb = chkVerb->isChecked();
-    v.preposition = chkPrep->isChecked();
-    v.grammar = chkGram->isChecked();
-    v.stem = chkStem->isChecked();
-    v.highChapter = fldHighChpt->text();
-    v.lowChapter = fldLowChpt->text();
-    v.highFrequency = fldHighFreq->text();
-    v.lowFrequency = fldLowFreq->text();
-    v.seconds = fldSeconds->text();
-    return v;
-}
+criteria::CheckValues wndSearch::checkValues() const { return criteria::checkValuesOf(*this); }
 
-bool wndSearch::passes(criteria::Check check)
-{
-    const std::optional<QString> refusal = criteria::firstRefusal(checkValues(), {check});
-    if (!refusal)
-        return true;
-    msg = *refusal;
-    platform::msgBox(msg);
-    return false;
-}
+bool wndSearch::passes(criteria::Check check) { return criteria::passesOn(*this, check); }
 
 bool wndSearch::checkChapter() { return passes(criteria::Check::Chapter); }
 bool wndSearch::checkDifficulty() { return passes(criteria::Check::Difficulty); }

@@ -145,12 +145,16 @@ public:
     void fileSessionPreferences();
     Q_INVOKABLE void bbSession_Action();
     bool _mSessionpreferences_Action();
+    // File > Saved preferences: offers to save the pending changes, resets
+    // the drill, shows the saved-preferences window modally, selects the
+    // words again whichever button hid it, and then closes it.
+    void fileSavedPreferences();
+    bool _mSavedpreferences_Action();
     bool _mHelp_Action();
     bool _mAbout_Action();
     // Registered so that their items reach the window; their windows come
     // later, and until then they do nothing.
     bool _mModifycurrentdatabase_Action();
-    bool _mSavedpreferences_Action();
     bool _mSessioninformation_Action();
     bool _mPrint_Action();
     bool _mExportdatabase_Action();

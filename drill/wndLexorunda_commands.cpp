@@ -1,10 +1,13 @@
-// File > Session preferences (and the Session button), Help > Help, the
-// window's About handler, and the commands whose windows are still to come.
+// File > Session preferences (and the Session button), File > Saved
+// preferences, Help > Help, the window's About handler, and the commands
+// whose windows are still to come.
 #include "app/dlgAbout.h"
 #include "criteria/wndSearch.h"
 #include "drill/wndLexorunda.h"
 #include "platform/seams.h"
+#include "preferences/wndPreferences.h"
 
+#include <QPointer>
 #include <QUrl>
 
 void wndLexorunda::fileSessionPreferences()
@@ -42,7 +45,24 @@ bool wndLexorunda::_mAbout_Action()
 
 bool wndLexorunda::_mModifycurrentdatabase_Action() { return false; }
 
-bool wndLexorunda::_mSavedpreferences_Action() { return false; }
+void wndLexorunda::fileSavedPreferences()
+{
+    fileSaveChanges();
+    resetAll();
+    // OK and Cancel only hide the window; it is closed here, after the words
+    // have been selected again by whatever the session criteria now are.
+    QPointer<wndPreferences> window = wndPreferences::instance();
+    platform::modal().exec(window);
+    wordsGet();
+    if (window)
+        window->closeWindow();
+}
+
+bool wndLexorunda::_mSavedpreferences_Action()
+{
+    fileSavedPreferences();
+    return false;
+}
 
 bool wndLexorunda::_mSessioninformation_Action() { return false; }
 

@@ -1,0 +1,679 @@
+#include "preferences/wndPreferences.h"
+
+#include "app/filetypes.h"
+#include "app/globals.h"
+#include "app/menu.h"
+#include "criteria/checkcontrols.h"
+#include "platform/controlbuilder.h"
+#include "platform/layout.h"
+#include "platform/mainwindowlink.h"
+#include "platform/menudispatch.h"
+#include "platform/numberfield.h"
+#include "platform/seams.h"
+#include "platform/windowpage.h"
+#include "preferences/preferencesrules.h"
+#include "preferences/savedcriteria.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace globals;
+using platform::TextSize;
+
+namespace {
+
+// Opening rules shared by the controls of one kind.
+void openButton(QRadioButton *button, qint64 value, qint64 number)
+{
+    if (value == number)
+        button->setChecked(true);
+}
+
+void openBox(QCheckBox *box, bool value)
+{
+    if (value)
+        box->setChecked(true);
+}
+
+// The three speech boxes are set both ways: on exactly for the value 1.
+void openFlag(QCheckBox *box, qint64 value) { box->setChecked(value == 1); }
+
+void openNumber(NumberField *field, qint64 value) { field->showText(QString::number(value)); }
+
+void openRows(QComboBox *popup, const QStringList &rows, int selected)
+{
+    if (popup->count() == 0)
+        popup->addItems(rows);
+    popup->setCurrentIndex(selected);
+}
+
+void openFont(QComboBox *popup, const QString &name)
+{
+    const QStringList families = platform::fonts().families();
+    openRows(popup, families, criteria::fontRow(families, name));
+}
+
+void openSize(QComboBox *popup, qint64 size)
+{
+    QStringList rows;
+    for (int i = 0; i < popup->count(); ++i)
+        rows << popup->itemText(i);
+    popup->setCurrentIndex(preferences::sizeRow(rows, size));
+}
+
+qint64 onOff(const QCheckBox *box) { return box->isChecked() ? 1 : 0; }
+
+// The number a size popup's selected row reads (0 with no row).
+qint64 rowNumber(const QComboBox *popup) { return criteria::fieldNumber(popup->currentText()); }
+
+// The eight key variables and their menu items, in field order.
+QList<QString *> keyVariables()
+{
+    return {&pKeyGetWords,  &pKeyMixWords,  &pKeyAutomaticMode, &pKeyManualMode,
+            &pKeyIWasRight, &pKeyIWasWrong, &pKeyPreviousWord,  &pKeyNextWord};
+}
+
+QList<QAction *> keyItems()
+{
+    return {mGetwords(),  mMixwords(),  mAutomaticmode(), mManualmode(),
+            mIwasright(), mIwaswrong(), mPreviousword(),  mNextword()};
+}
+
+template <class T, class V> void setBoth(T &session, T &saved, V value)
+{
+    session = value;
+    saved = value;
+}
+
+} // namespace
+
+wndPreferences::wndPreferences()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Set your saved preferences for this database"));
+    // A title bar without a close, minimise or maximise box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(527, 573);
+
+    platform::ControlBuilder builder;
+    TabPanel1 = builder.add<QTabWidget>(this, "TabPanel1", QRect(20, 20, 494, 475),
+                                        TextSize::Twelve);
+    buildMainPage(builder);
+    buildFontsPage(builder);
+    buildOtherPage(builder);
+    buildKeysPage(builder);
+    btnSOK = builder.button<QPushButton>(this, "btnSOK", QStringLiteral("OK"),
+                                         QRect(357, 524, 60, 20));
+    btnSCancel = builder.button<QPushButton>(this, "btnSCancel", QStringLiteral("Cancel"),
+                                             QRect(438, 524, 60, 20));
+    // Return presses OK wherever the focus is; Escape is not bound to Cancel.
+    btnSOK->setDefault(true);
+    btnSCancel->setAutoDefault(false);
+    btnBrowse->setAutoDefault(false);
+    fldName = builder.add<QLineEdit>(this, "fldName", QRect(182, 522, 80, 22), TextSize::Twelve);
+    fldName->setFrame(false);
+    fldName->setFocusPolicy(Qt::NoFocus);
+    fldName->setEnabled(false);
+    fldName->setVisible(false);
+    connectHandlers();
+}
+
+void wndPreferences::buildMainPage(platform::ControlBuilder &b)
+{
+    auto *page = new WindowPage;
+    TabPanel1->addTab(page, QStringLiteral("Main"));
+
+    fraHighDiff = b.group(page, "fraHighDiff", QStringLiteral("Highest difficulty"),
+                          QRect(42, 62, 450, 60));
+    radDiff1 = b.button<QRadioButton>(fraHighDiff, "radDiff1", QStringLiteral("1 (easiest)"),
+                                      QRect(62, 91, 90, 17));
+    radDiff2 = b.button<QRadioButton>(fraHighDiff, "radDiff2", QStringLiteral("2"),
+                                      QRect(164, 91, 30, 17));
+    radDiff3 = b.button<QRadioButton>(fraHighDiff, "radDiff3", QStringLiteral("3"),
+                                      QRect(223, 91, 30, 17));
+    radDiff4 = b.button<QRadioButton>(fraHighDiff, "radDiff4", QStringLiteral("4"),
+                                      QRect(282, 91, 30, 18));
+    radDiff5 = b.button<QRadioButton>(fraHighDiff, "radDiff5", QStringLiteral("5"),
+                                      QRect(340, 91, 30, 16));
+    fraLowDiff = b.group(page, "fraLowDiff", QStringLiteral("Lowest difficulty"),
+                         QRect(42, 134, 450, 60));
+    radDiff6 = b.button<QRadioButton>(fraLowDiff, "radDiff6", QStringLiteral("1 (easiest)"),
+                                      QRect(57, 164, 90, 17));
+    radDiff7 = b.button<QRadioButton>(fraLowDiff, "radDiff7", QStringLiteral("2"),
+                                      QRect(164, 164, 30, 17));
+    radDiff8 = b.button<QRadioButton>(fraLowDiff, "radDiff8", QStringLiteral("3"),
+                                      QRect(223, 164, 30, 17));
+    radDiff9 = b.button<QRadioButton>(fraLowDiff, "radDiff9", QStringLiteral("4"),
+                                      QRect(282, 164, 30, 17));
+    radDiff10 = b.button<QRadioButton>(fraLowDiff, "radDiff10", QStringLiteral("5"),
+                                       QRect(340, 164, 30, 17));
+
+    fraType = b.group(page, "fraType", QStringLiteral("Type of word"), QRect(42, 217, 450, 118));
+    cbSearchType = b.button<QCheckBox>(fraType, "cbSearchType",
+                                       QStringLiteral("Use word \"Type\" in searches"),
+                                       QRect(57, 244, 270, 20), TextSize::System);
+    chkNoun = b.button<QCheckBox>(fraType, "chkNoun", QStringLiteral("Noun"),
+                                  QRect(57, 276, 53, 15));
+    chkAdj = b.button<QCheckBox>(fraType, "chkAdj", QStringLiteral("Adjective"),
+                                 QRect(122, 276, 91, 15));
+    chkOther = b.button<QCheckBox>(fraType, "chkOther", QStringLiteral("Other"),
+                                   QRect(222, 276, 53, 15));
+    chkVerb = b.button<QCheckBox>(fraType, "chkVerb", QStringLiteral("Verb"),
+                                  QRect(57, 303, 53, 15));
+    chkPrep = b.button<QCheckBox>(fraType, "chkPrep", QStringLiteral("Preposition"),
+                                  QRect(122, 303, 100, 15));
+    chkGram = b.button<QCheckBox>(fraType, "chkGram", QStringLiteral("Grammar"),
+                                  QRect(222, 303, 82, 15));
+    chkStem = b.button<QCheckBox>(fraType, "chkStem", QStringLiteral("Stem"),
+                                  QRect(316, 303, 53, 15));
+
+    fraChapter = b.group(page, "fraChapter", QStringLiteral("Chapter range"),
+                         QRect(49, 353, 207, 126));
+    cbSearchChapter = b.button<QCheckBox>(fraChapter, "cbSearchChapter",
+                                          QStringLiteral("Use \"Chapter\" in search"),
+                                          QRect(57, 382, 194, 20), TextSize::System);
+    Label1 = b.label(fraChapter, "Label1", QStringLiteral("Highest chapter:"),
+                     QRect(57, 417, 112, 15));
+    fldHighChpt = b.field(fraChapter, "fldHighChpt", 3, QRect(194, 414, 50, 22));
+    Label2 = b.label(fraChapter, "Label2", QStringLiteral("Lowest chapter:"),
+                     QRect(57, 447, 112, 15));
+    fldLowChpt = b.field(fraChapter, "fldLowChpt", 3, QRect(194, 444, 50, 22));
+
+    fraFrequency = b.group(page, "fraFrequency", QStringLiteral("Frequency range"),
+                           QRect(266, 353, 226, 126));
+    cbSearchFrequency = b.button<QCheckBox>(fraFrequency, "cbSearchFrequency",
+                                            QStringLiteral("Use \"Frequency\" in search"),
+                                            QRect(285, 382, 194, 20), TextSize::System);
+    Label3 = b.label(fraFrequency, "Label3", QStringLiteral("Highest frequency:"),
+                     QRect(284, 417, 127, 15));
+    fldHighFreq = b.field(fraFrequency, "fldHighFreq", 5, QRect(421, 414, 53, 22));
+    Label4 = b.label(fraFrequency, "Label4", QStringLiteral("Lowest frequency:"),
+                     QRect(284, 447, 127, 15));
+    fldLowFreq = b.field(fraFrequency, "fldLowFreq", 5, QRect(421, 444, 53, 22));
+}
+
+void wndPreferences::buildFontsPage(platform::ControlBuilder &b)
+{
+    auto *page = new WindowPage;
+    TabPanel1->addTab(page, QStringLiteral("Fonts"));
+
+    // Built in the order the focus runs: the colour before the word size, the
+    // display definition before the principal parts.
+    GroupBox2 = b.group(page, "GroupBox2",
+                        QStringLiteral("Foreign font, color, and size for display"),
+                        QRect(47, 70, 450, 85));
+    popForeign = b.popup(GroupBox2, "popForeign", QRect(82, 108, 173, 20));
+    popForeignColor = b.popup(GroupBox2, "popForeignColor", QRect(397, 108, 80, 20));
+    popForeignSize = b.popup(GroupBox2, "popForeignSize", QRect(285, 108, 80, 20),
+                             TextSize::System);
+    popForeignSize->addItems(preferences::foreignSizeRows());
+    GroupBox4 = b.group(page, "GroupBox4", QStringLiteral("Definition font and size for display"),
+                        QRect(47, 278, 450, 85));
+    popMeaning = b.popup(GroupBox4, "popMeaning", QRect(87, 319, 173, 20));
+    popMeaningSize = b.popup(GroupBox4, "popMeaningSize", QRect(285, 319, 80, 20));
+    popMeaningSize->addItems(preferences::sizeRows());
+    GroupBox7 = b.group(page, "GroupBox7", QStringLiteral("Size of principal parts"),
+                        QRect(47, 167, 450, 85));
+    popPartsSize = b.popup(GroupBox7, "popPartsSize", QRect(285, 208, 80, 20));
+    popPartsSize->addItems(preferences::sizeRows());
+    GroupBox6 = b.group(page, "GroupBox6",
+                        QStringLiteral("Definition font and size for printing"),
+                        QRect(44, 382, 450, 85));
+    popPrintMeaningFont = b.popup(GroupBox6, "popPrintMeaningFont", QRect(84, 424, 173, 20));
+    popPrintMeaningSize = b.popup(GroupBox6, "popPrintMeaningSize", QRect(285, 424, 80, 20));
+}
+
+void wndPreferences::buildOtherPage(platform::ControlBuilder &b)
+{
+    auto *page = new WindowPage;
+    TabPanel1->addTab(page, QStringLiteral("Other"));
+
+    fraMiscellaneous = b.group(page, "fraMiscellaneous", QStringLiteral("Miscellaneous"),
+                               QRect(42, 77, 445, 60));
+    chkSetDiffAuto = b.button<QCheckBox>(fraMiscellaneous, "chkSetDiffAuto",
+                                         QStringLiteral("Set difficulty automatically"),
+                                         QRect(54, 109, 214, 15));
+    fraMode = b.group(page, "fraMode", QStringLiteral("Flash mode"), QRect(42, 152, 445, 60));
+    StaticText1 = b.label(fraMode, "StaticText1", QStringLiteral("Seconds delay in automatic mode:"),
+                          QRect(61, 183, 207, 16));
+    StaticText1->setWordWrap(true);
+    fldSeconds = b.field(fraMode, "fldSeconds", 1, QRect(272, 180, 40, 22));
+
+    GroupBox3 = b.group(page, "GroupBox3", QStringLiteral("Audio"), QRect(42, 226, 445, 113));
+    chkSayWord = b.button<QCheckBox>(GroupBox3, "chkSayWord", QStringLiteral("Pronounce word"),
+                                     QRect(54, 256, 146, 20));
+    chkSayMeaning = b.button<QCheckBox>(GroupBox3, "chkSayMeaning",
+                                        QStringLiteral("Pronounce meaning"),
+                                        QRect(54, 280, 163, 20), TextSize::System);
+    // The repeat count is kept but cannot be seen or changed.
+    popSayWordFrequency = b.popup(GroupBox3, "popSayWordFrequency", QRect(360, 254, 80, 20),
+                                  TextSize::System);
+    popSayWordFrequency->addItems({QStringLiteral("1"), QStringLiteral("2")});
+    stFrequency = b.label(GroupBox3, "stFrequency", QStringLiteral("Number of times:"),
+                          QRect(212, 255, 136, 20), TextSize::System);
+    stFrequency->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QWidget *hidden : {static_cast<QWidget *>(stFrequency),
+                            static_cast<QWidget *>(popSayWordFrequency)}) {
+        hidden->setVisible(false);
+        hidden->setEnabled(false);
+    }
+    chkSetDiffWordAuto = b.button<QCheckBox>(
+        GroupBox3, "chkSetDiffWordAuto",
+        QStringLiteral("Ignore error message for words occurring less than 50 times"),
+        QRect(54, 305, 415, 20), TextSize::System);
+
+    GroupBox5 = b.group(page, "GroupBox5", QStringLiteral("Default database"),
+                        QRect(42, 351, 445, 123));
+    fldDatabase = b.add<QPlainTextEdit>(GroupBox5, "fldDatabase", QRect(54, 387, 296, 63),
+                                        TextSize::Twelve);
+    fldDatabase->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    fldDatabase->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fldDatabase->setReadOnly(true);
+    fldDatabase->setEnabled(false);
+    btnBrowse = b.button<QPushButton>(GroupBox5, "btnBrowse", QStringLiteral("Browse"),
+                                      QRect(362, 386, 90, 20));
+}
+
+void wndPreferences::buildKeysPage(platform::ControlBuilder &b)
+{
+    auto *page = new WindowPage;
+    TabPanel1->addTab(page, QStringLiteral("Keyboard shortcuts"));
+
+    // Every field takes one character, as typed; a longer key the program
+    // shows (from an older settings file) is shown whole.
+    const auto row = [&](const char *labelName, const QString &caption, int labelWidth,
+                         const char *fieldName, int top, int fieldTop, QLabel **label,
+                         NumberField **field) {
+        *label = b.label(page, labelName, caption, QRect(58, top, labelWidth, 20),
+                         TextSize::System);
+        *field = b.add<NumberField>(page, fieldName, QRect(182, fieldTop, 30, 22),
+                                    TextSize::System, 1);
+    };
+    row("stGetWords", QStringLiteral("Get words:"), 100, "fGetWords", 76, 75, &stGetWords,
+        &fGetWords);
+    row("stMixWords", QStringLiteral("Mix words:"), 100, "fMixWords", 109, 108, &stMixWords,
+        &fMixWords);
+    row("stAutomaticMode", QStringLiteral("Automatic mode:"), 119, "fAutomaticMode", 142, 141,
+        &stAutomaticMode, &fAutomaticMode);
+    row("stManualMode", QStringLiteral("Manual mode:"), 100, "fManualMode", 175, 173,
+        &stManualMode, &fManualMode);
+    row("stIwasright", QStringLiteral("I was right:"), 100, "fIWasRight", 208, 207, &stIwasright,
+        &fIWasRight);
+    row("stIwaswrong", QStringLiteral("I was wrong:"), 100, "fIWasWrong", 241, 240, &stIwaswrong,
+        &fIWasWrong);
+    row("stPreviousWord", QStringLiteral("Previous word:"), 100, "fPreviousWord", 274, 273,
+        &stPreviousWord, &fPreviousWord);
+    row("stNextWord", QStringLiteral("Next word:"), 80, "fNextWord", 307, 306, &stNextWord,
+        &fNextWord);
+}
+
+QList<NumberField *> wndPreferences::keyFields() const
+{
+    return {fGetWords,  fMixWords,  fAutomaticMode, fManualMode,
+            fIWasRight, fIWasWrong, fPreviousWord,  fNextWord};
+}
+
+void wndPreferences::connectHandlers()
+{
+    const auto handle = [this](auto *control, auto signal, void (wndPreferences::*handler)()) {
+        connect(control, signal, this,
+                [this, handler] { platform::guard([this, handler] { (this->*handler)(); }); });
+    };
+    handle(fldHighChpt, &NumberField::gotFocus, &wndPreferences::fldHighChpt_GotFocus);
+    handle(fldLowChpt, &NumberField::gotFocus, &wndPreferences::fldLowChpt_GotFocus);
+    handle(fldHighFreq, &NumberField::gotFocus, &wndPreferences::fldHighFreq_GotFocus);
+    handle(fldLowFreq, &NumberField::gotFocus, &wndPreferences::fldLowFreq_GotFocus);
+    handle(fldSeconds, &NumberField::gotFocus, &wndPreferences::fldSeconds_GotFocus);
+    // Only a click of the user stores at once; the opening values do not.
+    handle(chkSayWord, &QCheckBox::clicked, &wndPreferences::chkSayWord_Action);
+    handle(chkSayMeaning, &QCheckBox::clicked, &wndPreferences::chkSayMeaning_Action);
+    handle(chkSetDiffWordAuto, &QCheckBox::clicked, &wndPreferences::chkSetDiffWordAuto_Action);
+    handle(btnBrowse, &QPushButton::clicked, &wndPreferences::btnBrowse_Action);
+    handle(btnSOK, &QPushButton::clicked, &wndPreferences::btnSOK_Action);
+    handle(btnSCancel, &QPushButton::clicked, &wndPreferences::btnSCancel_Action);
+}
+
+void wndPreferences::openWindow()
+{
+    radDiff1_Open();
+    radDiff2_Open();
+    radDiff3_Open();
+    radDiff4_Open();
+    radDiff5_Open();
+    radDiff6_Open();
+    radDiff7_Open();
+    radDiff8_Open();
+    radDiff9_Open();
+    radDiff10_Open();
+    cbSearchType_Open();
+    chkNoun_Open();
+    chkAdj_Open();
+    chkOther_Open();
+    chkVerb_Open();
+    chkPrep_Open();
+    chkGram_Open();
+    chkStem_Open();
+    cbSearchChapter_Open();
+    fldHighChpt_Open();
+    fldLowChpt_Open();
+    cbSearchFrequency_Open();
+    fldHighFreq_Open();
+    fldLowFreq_Open();
+    popForeign_Open();
+    popForeignColor_Open();
+    popForeignSize_Open();
+    popMeaning_Open();
+    popMeaningSize_Open();
+    chkSetDiffAuto_Open();
+    fldSeconds_Open();
+    chkSayWord_Open();
+    chkSayMeaning_Open();
+    popSayWordFrequency_Open();
+    chkSetDiffWordAuto_Open();
+    fldDatabase_Open();
+    fGetWords_Open();
+    fMixWords_Open();
+    fAutomaticMode_Open();
+    fManualMode_Open();
+    fIWasRight_Open();
+    fIWasWrong_Open();
+    fPreviousWord_Open();
+    fNextWord_Open();
+    popPartsSize_Open();
+    popPrintMeaningFont_Open();
+    popPrintMeaningSize_Open();
+    fldName_Open();
+    Event_Open();
+}
+
+// --- Opening values: the session copy or the saved copy, control by control
+
+void wndPreferences::radDiff1_Open() { openButton(radDiff1, intHighDiff, 1); }
+void wndPreferences::radDiff2_Open() { openButton(radDiff2, intHighDiff, 2); }
+void wndPreferences::radDiff3_Open() { openButton(radDiff3, intHighDiff, 3); }
+void wndPreferences::radDiff4_Open() { openButton(radDiff4, intHighDiff, 4); }
+void wndPreferences::radDiff5_Open() { openButton(radDiff5, intHighDiff, 5); }
+void wndPreferences::radDiff6_Open() { openButton(radDiff6, intLowDiff, 1); }
+void wndPreferences::radDiff7_Open() { openButton(radDiff7, intLowDiff, 2); }
+void wndPreferences::radDiff8_Open() { openButton(radDiff8, intLowDiff, 3); }
+void wndPreferences::radDiff9_Open() { openButton(radDiff9, intLowDiff, 4); }
+void wndPreferences::radDiff10_Open() { openButton(radDiff10, intLowDiff, 5); }
+void wndPreferences::cbSearchType_Open() { openBox(cbSearchType, bolSearchTypePref); }
+void wndPreferences::chkNoun_Open() { openBox(chkNoun, bolNounPref); }
+void wndPreferences::chkAdj_Open() { openBox(chkAdj, bolAdj); }
+void wndPreferences::chkOther_Open() { openBox(chkOther, bolOther); }
+void wndPreferences::chkVerb_Open() { openBox(chkVerb, bolVerb); }
+void wndPreferences::chkPrep_Open() { openBox(chkPrep, bolPrep); }
+void wndPreferences::chkGram_Open() { openBox(chkGram, bolGram); }
+void wndPreferences::chkStem_Open() { openBox(chkStem, bolStem); }
+void wndPreferences::cbSearchChapter_Open() { openBox(cbSearchChapter, bolSearchChapterPref); }
+void wndPreferences::fldHighChpt_Open() { openNumber(fldHighChpt, intHighChpt); }
+void wndPreferences::fldHighChpt_GotFocus() { fldHighChpt->selectAllLater(); }
+void wndPreferences::fldLowChpt_Open() { openNumber(fldLowChpt, intLowChpt); }
+void wndPreferences::fldLowChpt_GotFocus() { fldLowChpt->selectAllLater(); }
+void wndPreferences::cbSearchFrequency_Open()
+{
+    openBox(cbSearchFrequency, bolSearchFrequencyPref);
+}
+void wndPreferences::fldHighFreq_Open() { openNumber(fldHighFreq, intHighFreq); }
+void wndPreferences::fldHighFreq_GotFocus() { fldHighFreq->selectAllLater(); }
+void wndPreferences::fldLowFreq_Open() { openNumber(fldLowFreq, intLowFreq); }
+void wndPreferences::fldLowFreq_GotFocus() { fldLowFreq->selectAllLater(); }
+void wndPreferences::popForeign_Open() { openFont(popForeign, pFontOfForeignPref); }
+void wndPreferences::popForeignColor_Open()
+{
+    openRows(popForeignColor, criteria::colourRows(), preferences::colourRow(pColorOfForeignPref));
+}
+void wndPreferences::popForeignSize_Open() { openSize(popForeignSize, intSizeOfForeign); }
+void wndPreferences::popMeaning_Open() { openFont(popMeaning, pFontOfMeaningPref); }
+void wndPreferences::popMeaningSize_Open() { openSize(popMeaningSize, intSizeOfMeaning); }
+void wndPreferences::chkSetDiffAuto_Open() { openBox(chkSetDiffAuto, bolSetDiffAuto); }
+void wndPreferences::fldSeconds_Open() { openNumber(fldSeconds, intSeconds); }
+void wndPreferences::fldSeconds_GotFocus() { fldSeconds->selectAllLater(); }
+void wndPreferences::chkSayWord_Open() { openFlag(chkSayWord, intSayWordPref); }
+void wndPreferences::chkSayWord_Action() { intSayWordPref = onOff(chkSayWord); }
+void wndPreferences::chkSayMeaning_Action() { intSayMeaningPref = onOff(chkSayMeaning); }
+void wndPreferences::chkSayMeaning_Open() { openFlag(chkSayMeaning, intSayMeaningPref); }
+void wndPreferences::popSayWordFrequency_Open()
+{
+    popSayWordFrequency->setCurrentIndex(criteria::repeatRow(intSayWordFrequencyPref));
+}
+void wndPreferences::chkSetDiffWordAuto_Action() { intSayIgnorePref = onOff(chkSetDiffWordAuto); }
+void wndPreferences::chkSetDiffWordAuto_Open()
+{
+    openFlag(chkSetDiffWordAuto, intSayIgnorePref);
+}
+void wndPreferences::fldDatabase_Open()
+{
+    fldDatabase->setPlainText(pDefaultDataPath + pDefaultDatabase);
+}
+void wndPreferences::fGetWords_Open() { fGetWords->showText(pKeyGetWords); }
+void wndPreferences::fMixWords_Open() { fMixWords->showText(pKeyMixWords); }
+void wndPreferences::fAutomaticMode_Open() { fAutomaticMode->showText(pKeyAutomaticMode); }
+void wndPreferences::fManualMode_Open() { fManualMode->showText(pKeyManualMode); }
+void wndPreferences::fIWasRight_Open() { fIWasRight->showText(pKeyIWasRight); }
+void wndPreferences::fIWasWrong_Open() { fIWasWrong->showText(pKeyIWasWrong); }
+void wndPreferences::fPreviousWord_Open() { fPreviousWord->showText(pKeyPreviousWord); }
+void wndPreferences::fNextWord_Open() { fNextWord->showText(pKeyNextWord); }
+void wndPreferences::popPartsSize_Open() { openSize(popPartsSize, intSizeOfParts); }
+void wndPreferences::popPrintMeaningFont_Open()
+{
+    openFont(popPrintMeaningFont, pPrintFontOfMeaningPref);
+}
+void wndPreferences::popPrintMeaningSize_Open()
+{
+    openRows(popPrintMeaningSize, preferences::printSizeRows(),
+             preferences::printSizeRow(intPrintSizeOfMeaningPref));
+}
+void wndPreferences::fldName_Open() { fldName->setText(pLanguageName); }
+
+void wndPreferences::Event_Open()
+{
+    platform::centreWindow(this, platform::mainWindowLink().geometry());
+    TabPanel1->setCurrentIndex(0);
+}
+
+// --- The default database
+
+void wndPreferences::btnBrowse_Action()
+{
+    const QString chosen =
+        platform::fileDialogs().openFile(QString(), QString(), FileTypes::sqlite().filter());
+    if (chosen.isEmpty())
+        return;
+    const QString path = QDir::toNativeSeparators(chosen);
+    const QString refusal = preferences::browseRefusal(path);
+    if (!refusal.isEmpty()) {
+        platform::msgBox(refusal);
+        return;
+    }
+    fldDatabase->setPlainText(path);
+}
+
+bool wndPreferences::checkDatabase()
+{
+    const preferences::DefaultDatabase judged =
+        preferences::judgeDatabase(fldDatabase->toPlainText());
+    if (!judged.refusal.isEmpty()) {
+        msg = judged.refusal;
+        platform::msgBox(msg);
+        return false;
+    }
+    m_defaultFolder = judged.folder;
+    m_defaultName = judged.name;
+    return true;
+}
+
+// --- The keyboard shortcuts
+
+QStringList wndPreferences::reservedKeys()
+{
+    QStringList keys = preferences::editKeys();
+    const QList<QAction *> commands = keyItems();
+    for (QAction *item : platform::MenuDispatch::instance().items()) {
+        if (commands.contains(item))
+            continue;
+        const QString key = preferences::ctrlKeyOf(item->shortcut());
+        if (!key.isEmpty() && !keys.contains(key))
+            keys << key;
+    }
+    return keys;
+}
+
+bool wndPreferences::saveKeyboardShortcuts()
+{
+    QStringList typed;
+    for (const NumberField *field : keyFields())
+        typed << field->text();
+    const preferences::Keys judged = preferences::judgeKeys(typed, reservedKeys());
+    if (judged.refused >= 0) {
+        platform::msgBox(judged.message);
+        // The field can take the focus only on its page.
+        TabPanel1->setCurrentIndex(3);
+        keyFields().at(judged.refused)->setFocus();
+        return false;
+    }
+    m_keys = judged.keys;
+    return true;
+}
+
+// --- OK and Cancel
+
+bool wndPreferences::checkChapter() { return criteria::passesOn(*this, criteria::Check::Chapter); }
+bool wndPreferences::checkDifficulty()
+{
+    return criteria::passesOn(*this, criteria::Check::Difficulty);
+}
+bool wndPreferences::checkFreq() { return criteria::passesOn(*this, criteria::Check::Frequency); }
+bool wndPreferences::checkSeconds() { return criteria::passesOn(*this, criteria::Check::Seconds); }
+bool wndPreferences::checkWordTypes()
+{
+    return criteria::passesOn(*this, criteria::Check::WordTypes);
+}
+
+void wndPreferences::btnSOK_Action()
+{
+    // Every entry is judged before anything is stored.
+    if (!checkDifficulty() || !checkWordTypes() || !checkChapter() || !checkFreq()
+        || !checkSeconds() || !checkDatabase() || !saveKeyboardShortcuts())
+        return;
+    if (!saveValues())
+        return;
+    hide();
+}
+
+void wndPreferences::btnSCancel_Action() { hide(); }
+
+bool wndPreferences::saveValues()
+{
+    const criteria::CheckValues v = criteria::checkValuesOf(*this);
+    const savedcriteria::Snapshot before;
+
+    // A difficulty group with no button on leaves both copies as they were.
+    if (v.highDifficulty != 0)
+        setBoth(intHighDiff, intHighDiffPref, v.highDifficulty);
+    if (v.lowDifficulty != 0)
+        setBoth(intLowDiff, intLowDiffPref, v.lowDifficulty);
+    setBoth(bolSearchType, bolSearchTypePref, cbSearchType->isChecked());
+    setBoth(bolNoun, bolNounPref, v.noun);
+    setBoth(bolAdj, bolAdjPref, v.adjective);
+    setBoth(bolOther, bolOtherPref, v.other);
+    setBoth(bolVerb, bolVerbPref, v.verb);
+    setBoth(bolPrep, bolPrepPref, v.preposition);
+    setBoth(bolGram, bolGramPref, v.grammar);
+    setBoth(bolStem, bolStemPref, v.stem);
+    setBoth(bolSearchChapter, bolSearchChapterPref, cbSearchChapter->isChecked());
+    setBoth(intHighChpt, intHighChptPref, criteria::fieldNumber(v.highChapter));
+    setBoth(intLowChpt, intLowChptPref, criteria::fieldNumber(v.lowChapter));
+    setBoth(bolSearchFrequency, bolSearchFrequencyPref, cbSearchFrequency->isChecked());
+    setBoth(intHighFreq, intHighFreqPref, criteria::fieldNumber(v.highFrequency));
+    setBoth(intLowFreq, intLowFreqPref, criteria::fieldNumber(v.lowFrequency));
+    setBoth(intSeconds, intSecondsPref, criteria::fieldNumber(v.seconds));
+    setBoth(bolSetDiffAuto, bolSetDiffAutoPref, chkSetDiffAuto->isChecked());
+    if (!fldName->text().isEmpty())
+        pLanguageName = fldName->text();
+    setBoth(pFontOfForeign, pFontOfForeignPref, popForeign->currentText());
+    setBoth(intSizeOfForeign, intSizeOfForeignPref, rowNumber(popForeignSize));
+    setBoth(pColorOfForeign, pColorOfForeignPref, popForeignColor->currentText());
+    setBoth(intSizeOfParts, intSizeOfPartsPref, rowNumber(popPartsSize));
+    setBoth(pFontOfMeaning, pFontOfMeaningPref, popMeaning->currentText());
+    setBoth(intSizeOfMeaning, intSizeOfMeaningPref, rowNumber(popMeaningSize));
+    setBoth(pPrintFontOfMeaning, pPrintFontOfMeaningPref, popPrintMeaningFont->currentText());
+    setBoth(intPrintSizeOfMeaning, intPrintSizeOfMeaningPref, rowNumber(popPrintMeaningSize));
+    setBoth(intSayWord, intSayWordPref, onOff(chkSayWord));
+    setBoth(intSayMeaning, intSayMeaningPref, onOff(chkSayMeaning));
+    setBoth(intSayWordFrequency, intSayWordFrequencyPref, rowNumber(popSayWordFrequency));
+    setBoth(intSayIgnore, intSayIgnorePref, onOff(chkSetDiffWordAuto));
+
+    QString message;
+    if (!savedcriteria::write(db, &message)) {
+        before.restore();
+        platform::msgBox(message);
+        return false;
+    }
+
+    // The default database. The open database keeps its own name and folder
+    // (its recordings lie there) unless the default is that very file.
+    if (preferences::sameFile(pDataPath + pDatabase, m_defaultFolder + m_defaultName)) {
+        pDataPath = m_defaultFolder;
+        pDatabase = m_defaultName;
+    }
+    pDefaultDataPath = m_defaultFolder;
+    pDefaultDatabase = m_defaultName;
+
+    // The keys take effect on their menu items at once, whatever becomes of
+    // the settings file.
+    const QList<QString *> variables = keyVariables();
+    const QList<QAction *> items = keyItems();
+    for (int i = 0; i < variables.size(); ++i) {
+        *variables[i] = m_keys.value(i);
+        if (items[i])
+            setCommandKey(items[i], m_keys.value(i));
+    }
+
+    saveAppPreferences(0, 0);
+    platform::mainWindowLink().setScreenValues();
+    return true;
+}
+
+// --- Keys and closing
+
+void wndPreferences::keyPressEvent(QKeyEvent *event)
+{
+    // Escape would close a dialog by itself; this one leaves only by OK or
+    // Cancel.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void wndPreferences::closeEvent(QCloseEvent *event)
+{
+    // A close asked for by the system (Alt+F4) does nothing: only the main
+    // window ends this window, through closeWindow().
+    if (!m_closing) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+    if (event->isAccepted())
+        forgetInstance();
+}
+
+void wndPreferences::closeWindow()
+{
+    m_closing = true;
+    close();
+}
