@@ -205,6 +205,102 @@ private slots:
         QCOMPARE(intSizeOfForeignPref, -777);
         QCOMPARE(pColorOfForeignPref, QStringLiteral("marker"));
     }
+
+    // Writing: 32 columns from the session copy (the direction from the saved
+    // copy, the language only when it has text) into the first row, the five
+    // others left alone; read back, the row gives the same values.
+    void writeRow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("storedLanguage");
+        QTest::newRow("language written") << "Hebrew" << "Hebrew";
+        QTest::newRow("empty language left alone") << "" << "Greek";
+    }
+    void writeRow()
+    {
+        QFETCH(QString, language);
+        QVERIFY(fixture::createDatabase(path, {fixture::Word{}},
+                                        {{"dbVersion", "7"}, {"dbAcceptableTypes", "NV"},
+                                         {"dbPrintFontOfForeign", "Pf"},
+                                         {"dbPrintSizeOfForeign", "13"}}));
+        QSqlDatabase db = fixture::open(path);
+        QString message;
+        QVERIFY(savedcriteria::load(db, &message));
+        savedcriteria::setSearchCriteria();
+        // Session values apart from every saved one; the saved direction on
+        // and the session's off, so the row shows which copy it took.
+        intSayWord = 1, intSayWordFrequency = 2, intSayMeaning = 0, intSayIgnore = 1;
+        intHighDiff = 4, intLowDiff = 2;
+        bolSearchFrequency = true, intHighFreq = 900, intLowFreq = -3;
+        bolSearchChapter = false, intHighChpt = 100000, intLowChpt = 5;
+        bolSearchType = true, bolNoun = false, bolAdj = true, bolVerb = false, bolPrep = true;
+        bolOther = false, bolGram = true, bolStem = false, bolSetDiffAuto = true;
+        intSeconds = 10;
+        bolDirectionPref = true, bolDirection = false;
+        pFontOfForeign = "Gentium", intSizeOfForeign = 96, pColorOfForeign = "red";
+        pFontOfMeaning = "Verdana", intSizeOfMeaning = 36, intSizeOfParts = 48;
+        pPrintFontOfMeaning = "Arial", intPrintSizeOfMeaning = 10;
+        pLanguageName = language;
+        QVERIFY2(savedcriteria::write(db, &message), qPrintable(message));
+        fixture::close(db);
+
+        QCOMPARE(savedcriteria::columns().size(), 32);
+        const QString columns = "dbSequenceCode, dbVersion, dbAcceptableTypes, "
+                                "dbPrintFontOfForeign, dbPrintSizeOfForeign, "
+                                + savedcriteria::columns().join(", ");
+        const QStringList rows = fixture::rowsAsText(path, "SELECT " + columns + " FROM codes");
+        QCOMPARE(rows.size(), 1);
+        QFETCH(QString, storedLanguage);
+        QCOMPARE(rows[0], "1|7|NV|Pf|13|" + storedLanguage
+                              + "|1|2|0|1|4|2|1|900|-3|0|100000|5|1|0|1|0|1|0|1|0|1|10|1|"
+                                "Gentium|96|red|Verdana|36|48|Arial|10");
+    }
+
+    void refusedWrite_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no row") << "DELETE FROM codes"
+                                << "You do not have any preferences. This shouldn't happen.";
+        QTest::newRow("refused by the engine")
+            << "CREATE TRIGGER no BEFORE UPDATE ON codes BEGIN SELECT RAISE(ABORT, 'locked'); END"
+            << "locked";
+    }
+    void refusedWrite()
+    {
+        QFETCH(QString, damage);
+        QVERIFY(fixture::createDatabase(path));
+        QSqlDatabase db = fixture::open(path);
+        QVERIFY(QSqlQuery(db).exec(damage));
+        const QStringList before = fixture::rowsAsText(path, "SELECT * FROM codes");
+        QString message;
+        QVERIFY(savedcriteria::load(db, &message) || damage.startsWith("DELETE"));
+        intHighDiff = 2;
+        QVERIFY(!savedcriteria::write(db, &message));
+        QTEST(message, "message");
+        // Nothing is left half-done: the row is as it was, and the connection
+        // takes a new transaction.
+        QVERIFY(db.transaction());
+        QVERIFY(db.rollback());
+        fixture::close(db);
+        QCOMPARE(fixture::rowsAsText(path, "SELECT * FROM codes"), before);
+    }
+
+    void snapshotPutsBothCopiesBack()
+    {
+        QCOMPARE(loadFrom({}), QString());
+        savedcriteria::setSearchCriteria();
+        const savedcriteria::Snapshot snapshot;
+        intHighDiff = intHighDiffPref = 99;
+        pFontOfForeign = pFontOfForeignPref = pLanguageName = "changed";
+        bolDirection = !bolDirection;
+        snapshot.restore();
+        QCOMPARE(intHighDiff, intHighDiffPref);
+        QVERIFY(intHighDiff != 99);
+        QCOMPARE(pFontOfForeign, pFontOfForeignPref);
+        QVERIFY(pLanguageName != "changed");
+        QCOMPARE(bolDirection, bolDirectionPref);
+    }
 };
 
 LEXORUNDA_TEST_MAIN(TestSavedCriteria)
