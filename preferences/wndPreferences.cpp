@@ -246,7 +246,6 @@ void wndPreferences::buildOtherPage(platform::ControlBuilder &b)
     fraMode = b.group(page, "fraMode", QStringLiteral("Flash mode"), QRect(42, 152, 445, 60));
     StaticText1 = b.label(fraMode, "StaticText1", QStringLiteral("Seconds delay in automatic mode:"),
                           QRect(61, 183, 207, 16));
-    StaticText1->setWordWrap(true);
     fldSeconds = b.field(fraMode, "fldSeconds", 1, QRect(272, 180, 40, 22));
 
     GroupBox3 = b.group(page, "GroupBox3", QStringLiteral("Audio"), QRect(42, 226, 445, 113));
