@@ -4,6 +4,7 @@
 #include "criteria/wndSearch.h"
 #include "drill/wndLexorunda.h"
 #include "platform/seams.h"
+#include "vocabulary/wndModify.h"
 
 #include <QUrl>
 
@@ -40,7 +41,15 @@ bool wndLexorunda::_mAbout_Action()
     return false;
 }
 
-bool wndLexorunda::_mModifycurrentdatabase_Action() { return false; }
+bool wndLexorunda::_mModifycurrentdatabase_Action()
+{
+    fileSaveChanges();
+    resetAll();
+    // The editor works on the database directly; afterwards nothing is
+    // selected, reloaded or refreshed here.
+    wndModify::showModal();
+    return false;
+}
 
 bool wndLexorunda::_mSavedpreferences_Action() { return false; }
 

@@ -332,8 +332,8 @@ private slots:
         const QList<qint64> order = arrRandom;
         const QString card = w->lblWord->text();
         scripted->modalShown.clear();
-        for (const char *name : {"mModifycurrentdatabase", "mSavedpreferences",
-                                 "mSessioninformation", "mPrint", "mExportdatabase"}) {
+        for (const char *name : {"mSavedpreferences", "mSessioninformation", "mPrint",
+                                 "mExportdatabase"}) {
             QVERIFY2(MenuDispatch::instance().choose(name), name);
             QVERIFY(scripted->shown.isEmpty());
             QVERIFY(scripted->modalShown.isEmpty());
