@@ -213,13 +213,15 @@ private slots:
     void wordList()
     {
         openThreeWords();
-        QStringList sequences, words;
+        WordList list;
         QString error;
-        QVERIFY(readWordList(globals::db, &sequences, &words, &error));
-        QCOMPARE(sequences, QStringList({"1", "2", "10"}));
-        QCOMPARE(words, QStringList({"alpha", "beta", "gamma"}));
+        QVERIFY(readWordList(globals::db, &list, &error));
+        QCOMPARE(list.sequences(), QList<qint64>({1, 2, 10}));
+        QCOMPARE(list.words(), QStringList({"alpha", "beta", "gamma"}));
+        QCOMPARE(list.word(2), QString("gamma"));
         QSqlQuery(globals::db).exec("DROP TABLE flash");
-        QVERIFY(!readWordList(globals::db, &sequences, &words, &error));
+        QVERIFY(!readWordList(globals::db, &list, &error));
+        QVERIFY(list.isEmpty());
         QCOMPARE(error, QString("no such table: flash"));
     }
 

@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(w->minimumSize(), QSize(674, 523));
         QCOMPARE(w->maximumSize(), QSize(674, 2000));
         QCOMPARE(w->listedWords(), QStringList({"alpha", "beta", "gamma"}));
-        QCOMPARE(w->arrWords, QStringList({"1", "2", "10"}));
+        QCOMPARE(w->arrWords, QList<qint64>({1, 2, 10}));
         QCOMPARE(w->lblTotal->text(), QString("Total words: 3"));
         QCOMPARE(w->lstWords->selectionModel()->selectedRows().value(0).row(), 0);
         QCOMPARE(w->intCurrentSequence, QString("1"));

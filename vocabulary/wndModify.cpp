@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QStringListModel>
+#include <QAbstractListModel>
 #include <QStyledItemDelegate>
 
 using platform::TextSize;
@@ -43,6 +43,37 @@ QFont sized(const QString &family, int size)
     font.setPixelSize(size);
     return font;
 }
+
+} // namespace
+
+// The words of the list, read from the word list's one block of text as the
+// view asks for them.
+class wndModify::WordListModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    void setWords(wordedit::WordList words)
+    {
+        beginResetModel();
+        m_words = std::move(words);
+        endResetModel();
+    }
+    const wordedit::WordList &words() const { return m_words; }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(m_words.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return QVariant();
+        return m_words.word(index.row());
+    }
+
+private:
+    wordedit::WordList m_words;
+};
+
+namespace {
 
 const QString kImproperType = QStringLiteral(
     "Improper type assignment within the database. Must be N, V, A, P, O S, G, or U.");
@@ -103,7 +134,7 @@ wndModify::wndModify()
     fldPrincipalParts->setFont(sized(QString(), 18));
     fldMeaning->setFont(sized(QString(), 18));
 
-    m_words = new QStringListModel(this);
+    m_words = new WordListModel(this);
     lstWords->setModel(m_words);
     lstWords->setItemDelegate(new RowHeight(lstWords));
     lstWords->setUniformItemSizes(true);
@@ -188,21 +219,22 @@ void wndModify::Event_Open()
     fldWord->setFont(sized(globals::pFontOfForeign, 24));
     fldPrincipalParts->setFont(sized(globals::pFontOfForeign, 18));
 
-    QStringList sequences, words;
+    wordedit::WordList words;
     QString error;
-    if (!wordedit::readWordList(globals::db, &sequences, &words, &error)) {
+    if (!wordedit::readWordList(globals::db, &words, &error)) {
         // The window stays empty and Done does nothing; the close box is the
         // way out.
         platform::msgBox(error);
         return;
     }
-    arrWords = sequences;
-    m_words->setStringList(words);
-    lblTotal->setText(QStringLiteral("Total words: ") + QString::number(words.size()));
-    m_hasWords = !words.isEmpty();
+    arrWords = words.sequences();
+    m_words->setWords(std::move(words));
+    const qsizetype count = m_words->words().size();
+    lblTotal->setText(QStringLiteral("Total words: ") + QString::number(count));
+    m_hasWords = count > 0;
     if (m_hasWords) {
         lstWords->setCurrentIndex(m_words->index(0, 0));
-        intCurrentSequence = arrWords.value(0);
+        intCurrentSequence = QString::number(arrWords.value(0));
         showDetails();
     } else {
         // Nothing to show or edit: the fields stay empty and off.
@@ -288,7 +320,7 @@ wordedit::Loaded wndModify::loadedValues() const
     return loaded;
 }
 
-QStringList wndModify::listedWords() const { return m_words->stringList(); }
+QStringList wndModify::listedWords() const { return m_words->words().words(); }
 
 bool wndModify::pendingEditTest()
 {
@@ -334,7 +366,7 @@ void wndModify::lstWords_Change()
         return;
     if (!pendingEditTest())
         return;
-    intCurrentSequence = arrWords.value(selected.first().row());
+    intCurrentSequence = QString::number(arrWords.value(selected.first().row()));
     showDetails();
 }
 

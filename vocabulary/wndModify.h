@@ -17,7 +17,6 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
-class QStringListModel;
 namespace platform {
 class TextArea;
 }
@@ -67,8 +66,10 @@ public:
     QString strPrincipalParts;
     QString strGK;
     QStringList arrDetails = QStringList(13);
-    // The key (dbSequence as text) of the word in each row of lstWords.
-    QStringList arrWords = QStringList(1);
+    // The key (dbSequence) of the word in each row of lstWords. Keys are
+    // integers (the table's row ids), kept as numbers: a list of 100,000
+    // words opens faster without a string per key.
+    QList<qint64> arrWords = QList<qint64>(1);
     // The key of the word shown in the fields (text, despite its prefix).
     QString intCurrentSequence;
     // The row of popType once the shown word was loaded.
@@ -125,7 +126,8 @@ private:
     void openWindow();
     void placeControls();
 
-    QStringListModel *m_words = nullptr;
+    class WordListModel;
+    WordListModel *m_words = nullptr;
     QList<Placement> m_placements;
     // The key of the word whose values the controls show.
     QString m_shownSequence;

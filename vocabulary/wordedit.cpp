@@ -2,10 +2,13 @@
 
 #include "app/enginemessage.h"
 
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
+#include <sqlite3.h>
 
 namespace wordedit {
 
@@ -120,23 +123,90 @@ int difficultyRow(const QString &stored)
     return row >= 0 && row <= 4 ? int(row) : -1;
 }
 
-bool readWordList(const QSqlDatabase &db, QStringList *sequences, QStringList *words,
-                  QString *error)
+namespace {
+
+// The engine under a Qt connection, or null when it is not SQLite or not open.
+sqlite3 *engineOf(const QSqlDatabase &db)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("select dbSequence,dbWord from flash order by dbSequence"))) {
-        *error = app::engineMessage(query.lastError());
-        return false;
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!db.isOpen() || !handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+const char kListStatement[] = "select dbSequence,dbWord from flash order by dbSequence";
+
+} // namespace
+
+QString WordList::word(qsizetype row) const
+{
+    if (row < 0 || row >= m_ends.size())
+        return QString();
+    const qsizetype begin = row == 0 ? 0 : m_ends[row - 1];
+    return QString::fromUtf8(m_text.constData() + begin, m_ends[row] - begin);
+}
+
+QStringList WordList::words() const
+{
+    QStringList all;
+    all.reserve(size());
+    for (qsizetype row = 0; row < size(); ++row)
+        all.append(word(row));
+    return all;
+}
+
+void WordList::append(qint64 sequence, const char *utf8, qsizetype size)
+{
+    m_sequences.append(sequence);
+    // Grow the block by doubling: appending alone grows it only a little at a
+    // time.
+    if (m_text.capacity() - m_text.size() < size)
+        m_text.reserve(std::max<qsizetype>(2 * m_text.capacity(), m_text.size() + size + 4096));
+    m_text.append(utf8, size);
+    m_ends.append(m_text.size());
+}
+
+void WordList::clear()
+{
+    m_sequences.clear();
+    m_text.clear();
+    m_ends.clear();
+}
+
+bool readWordList(const QSqlDatabase &db, WordList *list, QString *error)
+{
+    list->clear();
+    sqlite3 *engine = engineOf(db);
+    if (!engine) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.exec(QLatin1String(kListStatement))) {
+            *error = app::engineMessage(query.lastError());
+            return false;
+        }
+        while (query.next()) {
+            const QByteArray word = query.value(1).toString().toUtf8();
+            list->append(query.value(0).toLongLong(), word.constData(), word.size());
+        }
+        return true;
     }
-    sequences->clear();
-    words->clear();
-    while (query.next()) {
-        sequences->append(query.value(0).toString());
-        words->append(query.value(1).toString());
+    // A long list is read straight from the engine: a Qt query and a string
+    // per row would cost several times the engine's own time.
+    sqlite3_stmt *statement = nullptr;
+    int code = sqlite3_prepare_v2(engine, kListStatement, int(sizeof kListStatement - 1),
+                                  &statement, nullptr);
+    if (code == SQLITE_OK) {
+        while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+            const auto *word = reinterpret_cast<const char *>(sqlite3_column_text(statement, 1));
+            list->append(sqlite3_column_int64(statement, 0), word,
+                         sqlite3_column_bytes(statement, 1));
+        }
     }
-    if (query.lastError().isValid()) {
-        *error = app::engineMessage(query.lastError());
+    if (code != SQLITE_DONE)
+        *error = QString::fromUtf8(sqlite3_errmsg(engine));
+    sqlite3_finalize(statement);
+    if (code != SQLITE_DONE) {
+        list->clear();
         return false;
     }
     return true;

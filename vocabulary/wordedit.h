@@ -32,10 +32,29 @@ enum Cell {
     SetDiffWordAuto, Counter, SayWordFile, GK, CellCount
 };
 
-// Every word of table flash in sequence order: the keys as decimal text and
-// the words. False with the engine's message when the query fails.
-bool readWordList(const QSqlDatabase &db, QStringList *sequences, QStringList *words,
-                  QString *error);
+// Every word of table flash in sequence order: each word's key and its text.
+// The texts are kept as one block of UTF-8 and made into strings only when
+// asked for, so that a list of 100,000 words is read in the engine's time.
+class WordList {
+public:
+    qsizetype size() const { return m_sequences.size(); }
+    bool isEmpty() const { return m_sequences.isEmpty(); }
+    qint64 sequence(qsizetype row) const { return m_sequences.value(row); }
+    const QList<qint64> &sequences() const { return m_sequences; }
+    QString word(qsizetype row) const;
+    QStringList words() const;
+
+    void append(qint64 sequence, const char *utf8, qsizetype size);
+    void clear();
+
+private:
+    QList<qint64> m_sequences;
+    QByteArray m_text;
+    QList<qsizetype> m_ends; // where each word's bytes end in m_text
+};
+
+// Reads the list; false with the engine's message when the query fails.
+bool readWordList(const QSqlDatabase &db, WordList *list, QString *error);
 
 // The word's row as text, one cell per column in the order of Cell (a NULL
 // column gives a null string). False with the engine's message, or with a
