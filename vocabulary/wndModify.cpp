@@ -158,6 +158,12 @@ wndModify::wndModify()
     setTabOrder(fldChapter, fldGK);
     setTabOrder(fldGK, btnDone);
 
+    // A caption that needs more room than its given size in this machine's
+    // fonts gets it (the ".mp3" label's closing quote, for one).
+    for (QLabel *label : {lblChapter, StaticText3, lblGK, Label1, StaticText1, StaticText2,
+                          lblTotal, lblTenseForms})
+        label->setGeometry(platform::roomForText(label, label->geometry(), designSize.width()));
+
     const auto place = [this](QWidget *control, bool stretches, bool moves) {
         m_placements.append({control, control->geometry(), stretches, moves});
     };
