@@ -95,8 +95,8 @@ wndModify::wndModify()
     // placed over it: several of them move down with the bottom edge while
     // the box stays, and a child of the box would be cut off at its edge.
     platform::ControlBuilder b;
-    GroupBox1 = b.group(this, "GroupBox1", QStringLiteral("Textbook Information"),
-                        QRect(252, 294, 395, 175));
+    GroupBox1 = b.add<QGroupBox>(this, "GroupBox1", QRect(252, 294, 395, 175), TextSize::System);
+    GroupBox1->setTitle(QStringLiteral("Textbook Information"));
     popDifficulty = b.popup(this, "popDifficulty", QRect(272, 329, 116, 20));
     popType = b.popup(this, "popType", QRect(410, 329, 183, 20));
     fldSay = b.add<QLineEdit>(this, "fldSay", QRect(410, 363, 92, 21), TextSize::Twelve);
