@@ -57,11 +57,16 @@ import_words() {
 
 # report NAME OURS-MS SHELL-MS GOAL-KIND GOAL: prints the line and returns 1
 # when the goal is missed. GOAL-KIND "ratio": our time may be at most GOAL
-# times the shell's; "ms": our time must stay under GOAL milliseconds.
+# times the shell's; "ms": our time must stay under GOAL milliseconds;
+# "both": GOAL is MS/RATIO and both must hold.
 report() {
     awk -v name="$1" -v a="$2" -v b="$3" -v kind="$4" -v goal="$5" 'BEGIN {
         ratio = b > 0 ? a / b : 0
         if (kind == "ratio") { met = ratio <= goal; text = "ratio " goal " or less" }
+        else if (kind == "both") {
+            split(goal, g, "/")
+            met = a < g[1] && ratio <= g[2]; text = "<" g[1] " ms, ratio " g[2]
+        }
         else                 { met = a < goal;      text = "under " goal " ms" }
         printf "%-7s ours %6d ms   sqlite3 %6d ms   ratio %5.2f   goal: %-16s %s\n",
             name, a, b, ratio, text, met ? "met" : "MISSED"
@@ -178,5 +183,23 @@ measure_save() {
         { echo "save: not all $n words were written" >&2; status=1; }
     rm -f "$work/ours.sqlite" "$work/shell.sqlite"
     report save "$ours_ms" "$shell_ms" ratio 1 || status=1
+    return $status
+}
+
+# measure_editor DB: File > Modify current database to the first word shown
+# against the shell running the editor's list query. Goal: under 100 ms and
+# ratio 3 or less.
+measure_editor() {
+    local db=$1 start shell_ms='' ours_ms='' listed status=0
+    for _ in $(seq "$runs"); do
+        keep_best ours_ms "$("$bench" editor "$db" 2>"$work/editor-messages.txt")"
+        start=$(now_ms)
+        sqlite3 "$db" "select dbSequence,dbWord from flash order by dbSequence" >"$work/shell.txt"
+        keep_best shell_ms $(( $(now_ms) - start ))
+    done
+    listed=$(sed -n 's/^words listed: //p' "$work/editor-messages.txt")
+    [ "$listed" = "$(wc -l <"$work/shell.txt")" ] ||
+        { echo "editor: $listed words listed, sqlite3 found $(wc -l <"$work/shell.txt")" >&2; status=1; }
+    report editor "$ours_ms" "$shell_ms" both 100/3 || status=1
     return $status
 }

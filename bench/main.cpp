@@ -19,6 +19,7 @@ const Command kCommands[] = {
     {"import", benchImport, "import FILE.txt OUT.sqlite [--fields LIST] [--language NAME]"},
     {"select", benchSelect, "select DB.sqlite [--list] [--sql]   time Get on the saved criteria"},
     {"open", benchOpen, "open DB.sqlite   time opening a database and selecting its words"},
+    {"editor", benchEditor, "editor DB.sqlite   time File > Modify current database to the first word shown"},
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "drill/wndLexorunda.h"
 #include "platform/seams.h"
 #include "preferences/wndPreferences.h"
+#include "vocabulary/wndModify.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -43,7 +44,15 @@ bool wndLexorunda::_mAbout_Action()
     return false;
 }
 
-bool wndLexorunda::_mModifycurrentdatabase_Action() { return false; }
+bool wndLexorunda::_mModifycurrentdatabase_Action()
+{
+    fileSaveChanges();
+    resetAll();
+    // The editor works on the database directly; afterwards nothing is
+    // selected, reloaded or refreshed here.
+    wndModify::showModal();
+    return false;
+}
 
 void wndLexorunda::fileSavedPreferences()
 {

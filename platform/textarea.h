@@ -1,0 +1,37 @@
+#pragma once
+// A multi-line text area that gives back a stored text exactly as the user
+// left it. QPlainTextEdit rewrites text on its way in and out: every CR, LF
+// or CR LF becomes a paragraph and comes back as LF, and toPlainText() turns
+// non-breaking spaces into blanks. This area remembers the text it was given:
+// left untouched, it gives that text back unchanged; edited, it gives the
+// document's own characters with each line break written the way the stored
+// text wrote its first one (CR when it had none).
+#include <QPlainTextEdit>
+
+namespace platform {
+
+class TextArea : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TextArea(QWidget *parent = nullptr);
+
+    // Shows a stored text and remembers it.
+    void showText(const QString &stored);
+    // The text as it stands, in the stored text's form (see above).
+    QString text() const;
+
+    // The line break a stored text uses: its first CR LF, CR or LF, else CR.
+    static QString lineBreakOf(const QString &stored);
+
+protected:
+    // Shift+Return starts a new line like Return does, instead of the line
+    // separator character that no stored text uses.
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QString m_stored;
+    QString m_shownRaw;
+    QString m_lineBreak = QStringLiteral("\r");
+};
+
+} // namespace platform
