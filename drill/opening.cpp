@@ -4,6 +4,7 @@
 #include "app/enginemessage.h"
 #include "platform/errors.h"
 #include "platform/seams.h"
+#include "vocabulary/databaselock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +15,13 @@
 namespace opening {
 
 namespace {
+
+// The lock of the database in globals::db, held while it is connected.
+DatabaseLock &heldLock()
+{
+    static DatabaseLock lock;
+    return lock;
+}
 
 // Reads nothing from a table but makes the engine read the file's header and
 // schema: a missing table, a file that is not a database and a lock all fail
@@ -86,13 +94,19 @@ bool connect(const QString &path, QString *engineMessage)
     globals::db.setDatabaseName(uri.toString(QUrl::FullyEncoded));
     globals::db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=")
                                   + QString::number(busyTimeoutMs));
+    // A missing file is not locked: the open below reports it, and no lock
+    // file is left beside nothing.
+    if (QFileInfo::exists(path) && !heldLock().take(path, engineMessage))
+        return false;
     if (!globals::db.open()) {
         *engineMessage = app::engineMessage(globals::db.lastError());
+        heldLock().release();
         return false;
     }
     if (!probe(QStringLiteral("flash"), engineMessage)
         || !probe(QStringLiteral("codes"), engineMessage)) {
         globals::db.close();
+        heldLock().release();
         return false;
     }
     return true;
@@ -104,6 +118,7 @@ void close()
         globals::rsFlash.reset();
         globals::db.close();
     }
+    heldLock().release();
 }
 
 } // namespace opening

@@ -48,6 +48,8 @@ Connection::~Connection()
 
 bool Connection::open(const QString &path, QString *failure)
 {
+    if (!m_lock.take(path, failure))
+        return false;
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     m_db.setDatabaseName(path);
     // The engine's primary codes, as the messages show them.

@@ -1,6 +1,7 @@
 #pragma once
 // The steps of an import that need no window: choosing the new database's
 // file, the import's own connection, and reading a text file into flash.
+#include "vocabulary/databaselock.h"
 #include "vocabulary/lineimport.h"
 
 #include <QSqlDatabase>
@@ -24,13 +25,16 @@ public:
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
-    // Opens the file, creating it when missing; false with the message to show.
+    // Opens the file, creating it when missing, and holds its lock; false with
+    // the message to show (also when another copy of the program has the
+    // database open).
     bool open(const QString &path, QString *failure);
     const QSqlDatabase &db() const { return m_db; }
 
 private:
     QString m_name;
     QSqlDatabase m_db;
+    DatabaseLock m_lock;
 };
 
 // Whether a refused row stops the import: the engine failed for a reason that
