@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSqlQuery>
+#include <sys/stat.h>
 
 namespace {
 
@@ -329,6 +330,33 @@ private slots:
         scripted->chosenFiles << database << scripted->root.filePath("missing.txt");
         window->btnImport_Action();
         QCOMPARE(scripted->shown, (QStringList{kNotice, kFailed}));
+    }
+
+    // A pipe with no writer would block the import for ever; a folder holds
+    // no lines. Each is named in a message and nothing is read.
+    void notARegularFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("folder") << "folder";
+    }
+    void notARegularFileIsRefused()
+    {
+        QFETCH(QString, kind);
+        const QString item = scripted->root.filePath("words.txt");
+        if (kind == "pipe")
+            QVERIFY(::mkfifo(QFile::encodeName(item).constData(), 0600) == 0);
+        else
+            QVERIFY(QDir().mkpath(item));
+        const QString database = scripted->root.filePath("target.sqlite");
+        scripted->chosenFiles << database << item;
+        window->btnImport_Action();
+        QCOMPARE(scripted->shown,
+                 (QStringList{kNotice,
+                              "Only a text file can be imported, and this is not a regular file:\r"
+                                  + item,
+                              kFailed}));
+        QVERIFY(fixture::select(database, "SELECT * FROM flash").isEmpty());
     }
 
     void unwritablePlaces()

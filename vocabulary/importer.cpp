@@ -110,6 +110,12 @@ QString commit(QSqlDatabase db)
     return failure;
 }
 
+QString notRegularFile(const QString &path)
+{
+    return QStringLiteral("Only a text file can be imported, and this is not a regular file:\r")
+           + QDir::toNativeSeparators(path);
+}
+
 QString savingError(const QSqlError &error)
 {
     return QStringLiteral("Error saving a row of data: ") + error.databaseText();
@@ -125,6 +131,13 @@ bool importData(const QSqlDatabase &db, const lineimport::ImportColumnMap &map)
         platform::fileDialogs().openFile(QString(), QString(), FileTypes::text().filter());
     if (path.isEmpty())
         return false;
+    // A pipe, a device or a folder is not a file of lines: opening a pipe
+    // with no writer would wait for ever.
+    const QFileInfo chosen(path);
+    if (chosen.exists() && !chosen.isFile()) {
+        platform::msgBox(notRegularFile(path));
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;

@@ -43,8 +43,9 @@ bool stopsImport(const QSqlError &error);
 
 // Asks for the text file and stores its lines in flash, in one transaction
 // that is committed before any closing message. True when the whole file was
-// read; false when no file was chosen or opened, a line stopped the import,
-// the engine failed for good, or the commit failed.
+// read; false when no file was chosen or opened, the chosen item is not a
+// regular file (a pipe, a device, a folder: said in a message), a line
+// stopped the import, the engine failed for good, or the commit failed.
 bool importData(const QSqlDatabase &db, const lineimport::ImportColumnMap &map);
 
 } // namespace importer
