@@ -278,6 +278,59 @@ private slots:
         QCOMPARE(fixture::rowsAsText(database, "SELECT dbWord FROM flash"), (QStringList{"good", "fine"}));
     }
 
+    // A text file written to while it is imported (here at the refusal of
+    // its second row) is reported, and none of its words are kept.
+    void fileChangedWhileReadKeepsNothing_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("grows") << "grows";
+        QTest::newRow("shrinks") << "shrinks";
+        QTest::newRow("rewritten at the same size") << "rewritten";
+    }
+    void fileChangedWhileReadKeepsNothing()
+    {
+        QFETCH(QString, change);
+        const QString database = scripted->root.filePath("checked.sqlite");
+        {
+            QSqlDatabase db = fixture::open(database);
+            QString flash = schema::createFlash;
+            QVERIFY(QSqlQuery(db).exec(flash.replace(" );", ", CHECK (dbWord <> 'bad') );")));
+            fixture::close(db);
+        }
+        tickOnly({});
+        const QByteArray text = "good\tm\nbad\tm\nfine\tm\n";
+        const QString textFile = writeText(text);
+        {
+            // Written a minute ago, so a rewrite gives it another time.
+            QFile file(textFile);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                     QFileDevice::FileModificationTime));
+        }
+        scripted->onMessage = [&](const QString &message) {
+            if (!message.startsWith("Error saving"))
+                return;
+            QFile file(textFile);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            if (change == "grows")
+                QVERIFY(file.seek(file.size()) && file.write("more\tm\n") > 0);
+            else if (change == "shrinks")
+                QVERIFY(file.resize(5));
+            else
+                QVERIFY(file.write(text) == text.size());
+        };
+        scripted->chosenFiles << database << textFile;
+        window->btnImport_Action();
+        QCOMPARE(scripted->shown,
+                 (QStringList{kNotice,
+                              "Error saving a row of data: CHECK constraint failed: dbWord <> 'bad'",
+                              "The file changed while it was read, so none of its words were "
+                              "stored:\r" + textFile,
+                              kFailed}));
+        QVERIFY(fixture::select(database, "SELECT * FROM flash").isEmpty());
+        QCOMPARE(fixture::select(database, "SELECT * FROM codes").size(), 1);
+    }
+
     void fullDiskStopsWithOneMessage_data()
     {
         QTest::addColumn<int>("lines");

@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <atomic>
+#include <sys/stat.h>
 
 namespace importer {
 
@@ -110,6 +111,30 @@ QString commit(QSqlDatabase db)
     return failure;
 }
 
+// The size and the modification time of an open file, to the nanosecond.
+struct FileStamp {
+    qint64 size = -1;
+    qint64 seconds = 0;
+    qint64 nanoseconds = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+
+FileStamp stampOf(const QFile &file)
+{
+    struct stat status {};
+    if (::fstat(file.handle(), &status) != 0)
+        return {};
+    return {qint64(status.st_size), qint64(status.st_mtim.tv_sec),
+            qint64(status.st_mtim.tv_nsec)};
+}
+
+QString fileChanged(const QString &path)
+{
+    return QStringLiteral("The file changed while it was read, so none of its words were "
+                          "stored:\r")
+           + QDir::toNativeSeparators(path);
+}
+
 QString notRegularFile(const QString &path)
 {
     return QStringLiteral("Only a text file can be imported, and this is not a regular file:\r")
@@ -141,6 +166,7 @@ bool importData(const QSqlDatabase &db, const lineimport::ImportColumnMap &map)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    const FileStamp stampAtStart = stampOf(file);
 
     QSqlDatabase connection = db;
     WaitCursor cursor;
@@ -200,7 +226,16 @@ bool importData(const QSqlDatabase &db, const lineimport::ImportColumnMap &map)
         stopped = stopped || reader.readFailed();
     }
 
-    const QString commitFailure = began ? commit(connection) : QString();
+    // A file that another program wrote to while it was read gave lines of
+    // neither its old nor its new text: none of them are kept.
+    QString commitFailure;
+    if (began && stampOf(file) != stampAtStart) {
+        connection.rollback();
+        stopMessages = QStringList{fileChanged(path)};
+        stopped = true;
+    } else if (began) {
+        commitFailure = commit(connection);
+    }
     cursor.restore();
     for (const QString &message : std::as_const(stopMessages))
         platform::msgBox(message);

@@ -45,7 +45,9 @@ bool stopsImport(const QSqlError &error);
 // that is committed before any closing message. True when the whole file was
 // read; false when no file was chosen or opened, the chosen item is not a
 // regular file (a pipe, a device, a folder: said in a message), a line
-// stopped the import, the engine failed for good, or the commit failed.
+// stopped the import, the engine failed for good, or the commit failed. A
+// file whose size or modification time at the end differs from the start
+// changed while it was read: that is said, and none of its rows are kept.
 bool importData(const QSqlDatabase &db, const lineimport::ImportColumnMap &map);
 
 } // namespace importer
