@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/seams.h"
 #include "vocabulary/databaselock.h"
+#include "vocabulary/schema.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,6 +42,17 @@ bool probe(const QString &table, QString *engineMessage)
     }
     query.finish();
     return true;
+}
+
+// A table that lacks a column the program reads (or has it under another
+// name) would fail later with a bare engine message, or look empty.
+bool hasEveryColumn(const QString &table, QString *message)
+{
+    const QStringList missing = schema::missingColumns(globals::db, table);
+    if (missing.isEmpty())
+        return true;
+    *message = schema::missingColumnsMessage(table, missing);
+    return false;
 }
 
 } // namespace
@@ -104,7 +116,9 @@ bool connect(const QString &path, QString *engineMessage)
         return false;
     }
     if (!probe(QStringLiteral("flash"), engineMessage)
-        || !probe(QStringLiteral("codes"), engineMessage)) {
+        || !probe(QStringLiteral("codes"), engineMessage)
+        || !hasEveryColumn(QStringLiteral("flash"), engineMessage)
+        || !hasEveryColumn(QStringLiteral("codes"), engineMessage)) {
         globals::db.close();
         heldLock().release();
         return false;
