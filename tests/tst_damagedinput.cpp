@@ -339,11 +339,10 @@ private slots:
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("locked") << "locked" << "database is locked Unable to fetch row";
-        QTest::newRow("read-only") << "read-only"
-                                   << "attempt to write a readonly database Unable to fetch row";
-        QTest::newRow("deleted while open")
-            << "deleted" << "attempt to write a readonly database Unable to fetch row";
+        // The engine's own words, without the driver's text run on.
+        QTest::newRow("locked") << "locked" << "database is locked";
+        QTest::newRow("read-only") << "read-only" << "attempt to write a readonly database";
+        QTest::newRow("deleted while open") << "deleted" << "attempt to write a readonly database";
     }
     void saveChanges()
     {

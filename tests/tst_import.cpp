@@ -353,12 +353,32 @@ private slots:
             FileSizeLimit limit(64 * 1024);
             window->btnImport_Action();
         }
-        QCOMPARE(scripted->shown.value(1), firstFailure);
-        QCOMPARE(scripted->shown.filter("Error saving a row").size(), lines == 200 ? 0 : 1);
-        QVERIFY(scripted->shown.filter("Entered").isEmpty());
-        QCOMPARE(scripted->shown.last(), kFailed);
+        // The first failure only: not the commit's that follows from it.
+        QCOMPARE(scripted->shown, (QStringList{kNotice, firstFailure, kFailed}));
         // The file stays a sound database with its preferences row.
         QCOMPARE(fixture::select(database, "SELECT dbLanguageName FROM codes").size(), 1);
+    }
+
+    // A target the engine only reads stops at the refusal of its preferences
+    // row: the text file is not asked for, and the file stays as it was.
+    void readOnlyTargetStopsAtTheFirstRefusal()
+    {
+        const QString database = scripted->root.filePath("read-only.sqlite");
+        QVERIFY(fixture::createDatabase(database, {{.word = "logos"}}));
+        {
+            // A write version above 2 in the header: the engine reads the
+            // file but refuses to write it.
+            QFile file(database);
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.seek(18) && file.putChar(3));
+        }
+        const QByteArray before = files::read(database);
+        scripted->chosenFiles << database << writeText("kai\tand\n");
+        window->btnImport_Action();
+        QCOMPARE(scripted->shown,
+                 QStringList{"There was an error creating the codes file. \r\rattempt to write a "
+                             "readonly database\r\r8\r\rYou will need to reimport the data."});
+        QCOMPARE(scripted->dialogCalls.size(), 1);
+        QCOMPARE(files::read(database), before);
     }
 
     void cancelledDialogs()

@@ -1,5 +1,6 @@
 #include "vocabulary/importer.h"
 
+#include "app/enginemessage.h"
 #include "app/filetypes.h"
 #include "platform/seams.h"
 #include "vocabulary/linereader.h"
@@ -57,8 +58,8 @@ bool Connection::open(const QString &path, QString *failure)
     m_db.setConnectOptions(QStringLiteral("QSQLITE_NO_USE_EXTENDED_RESULT_CODES"));
     if (m_db.open())
         return true;
-    *failure = QStringLiteral("Unable to create a new database (") + m_db.lastError().databaseText()
-               + QStringLiteral(")");
+    *failure = QStringLiteral("Unable to create a new database (")
+               + app::engineMessage(m_db.lastError()) + QStringLiteral(")");
     return false;
 }
 
@@ -106,7 +107,7 @@ QString commit(QSqlDatabase db)
     if (db.commit())
         return QString();
     const QString failure = QStringLiteral("Unable to save the imported words (")
-                            + db.lastError().databaseText() + QStringLiteral(")");
+                            + app::engineMessage(db.lastError()) + QStringLiteral(")");
     db.rollback();
     return failure;
 }
@@ -143,7 +144,7 @@ QString notRegularFile(const QString &path)
 
 QString savingError(const QSqlError &error)
 {
-    return QStringLiteral("Error saving a row of data: ") + error.databaseText();
+    return QStringLiteral("Error saving a row of data: ") + app::engineMessage(error);
 }
 
 } // namespace
@@ -173,6 +174,8 @@ bool importData(const QSqlDatabase &db, const lineimport::ImportColumnMap &map)
     QStringList stopMessages;
     const bool began = connection.transaction();
     bool stopped = !began;
+    // Whether the engine failed for good: its message is the one shown.
+    bool engineFailed = false;
     if (!began)
         stopMessages << savingError(connection.lastError());
     qint64 lineNumber = 0;
@@ -213,7 +216,7 @@ bool importData(const QSqlDatabase &db, const lineimport::ImportColumnMap &map)
                 // A statement that cannot be prepared fails every row alike.
                 if (!insert.isPrepared() || stopsImport(error)) {
                     stopMessages << savingError(error);
-                    stopped = true;
+                    stopped = engineFailed = true;
                     break;
                 }
                 // The row's own fault: report it and go on with the next line.
@@ -235,6 +238,11 @@ bool importData(const QSqlDatabase &db, const lineimport::ImportColumnMap &map)
         stopped = true;
     } else if (began) {
         commitFailure = commit(connection);
+        // After a failure of the engine (a full disk), the engine may have
+        // ended the transaction itself, and the commit then fails for that
+        // reason alone: only the first failure is reported.
+        if (engineFailed)
+            commitFailure.clear();
     }
     cursor.restore();
     for (const QString &message : std::as_const(stopMessages))

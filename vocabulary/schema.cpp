@@ -160,7 +160,7 @@ bool insertRow(const QSqlDatabase &db, const QString &table,
     return ok;
 }
 
-bool insertCodes(const QSqlDatabase &db, const Row &row, QString *failure)
+bool insertCodes(const QSqlDatabase &db, const Row &row, QString *failure, QSqlError *refusal)
 {
     QList<QPair<QString, QVariant>> values;
     for (const auto &[column, value] : row)
@@ -168,6 +168,8 @@ bool insertCodes(const QSqlDatabase &db, const Row &row, QString *failure)
     QSqlError error;
     if (insertRow(db, QStringLiteral("codes"), values, &error))
         return true;
+    if (refusal)
+        *refusal = error;
     const QString twoCRs = QStringLiteral("\r\r");
     *failure = QStringLiteral("There was an error creating the codes file. ") + twoCRs
                + error.databaseText() + twoCRs + engineCode(error) + twoCRs

@@ -75,8 +75,10 @@ Row defaultCodes(const QString &language, qint64 chapterPosition, qint64 frequen
                  qint64 typePosition);
 
 // Inserts a row into codes, every value bound as text. Returns false with the
-// message to show when the engine refuses it.
-bool insertCodes(const QSqlDatabase &db, const Row &row, QString *failure);
+// message to show (and, when asked for, the engine's error) when the engine
+// refuses it.
+bool insertCodes(const QSqlDatabase &db, const Row &row, QString *failure,
+                 QSqlError *error = nullptr);
 
 // "INSERT INTO table (columns) VALUES (?, ...)" for the program's own table
 // and column names; the values are always bound.
