@@ -25,7 +25,8 @@ const QString kOpenFailed =
     QStringLiteral("Unable to connect to the database.\r(") + DatabaseLock::kHeldElsewhere + ")";
 
 // hold DB: opens the database as the main window does, says "open" (or
-// "refused") and keeps it open until its standard input ends.
+// "refused") and keeps it open until its standard input ends; then it exits
+// with the database still open, as the program quits.
 int work(const QStringList &args)
 {
     if (args.value(0) != "hold")
@@ -40,7 +41,6 @@ int work(const QStringList &args)
     QFile input;
     if (input.open(stdin, QIODevice::ReadOnly))
         input.readAll();
-    opening::close();
     return 0;
 }
 

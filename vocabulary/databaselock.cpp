@@ -8,11 +8,13 @@
 
 namespace {
 
-// The locks this program holds, by lock file, shared by every holder.
+// The locks this program holds, by lock file, shared by every holder. Never
+// destroyed: a lock held in a static object is given up at exit, after
+// every other static may be gone.
 QHash<QString, std::weak_ptr<QLockFile>> &heldLocks()
 {
-    static QHash<QString, std::weak_ptr<QLockFile>> locks;
-    return locks;
+    static auto *locks = new QHash<QString, std::weak_ptr<QLockFile>>;
+    return *locks;
 }
 
 // A lock file that names no owner is what a copy leaves when it dies between
