@@ -229,8 +229,9 @@ bool importData(const QSqlDatabase &db, const lineimport::ImportColumnMap &map)
         stopped = stopped || reader.readFailed();
     }
 
-    // A file that another program wrote to while it was read gave lines of
-    // neither its old nor its new text: none of them are kept.
+    // A file that another program wrote to while it was read may have given
+    // a mix of its old and new text, or a cut-off last word: none of its
+    // lines are kept.
     QString commitFailure;
     if (began && stampOf(file) != stampAtStart) {
         connection.rollback();
