@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
+#include "vocabulary/databaselock.h"
 
 #include <QElapsedTimer>
 #include <QSqlError>
@@ -25,6 +26,13 @@ int benchSave(const QStringList &args)
     platform::Scripted scripted;
     scripted.onMessage = [&err](const QString &text) { err << text << '\n'; err.flush(); };
 
+    // The same lock as the program's: never measure on a database in use.
+    DatabaseLock lock;
+    QString held;
+    if (!lock.take(args[0], &held)) {
+        err << args[0] << ": " << held << '\n';
+        return 1;
+    }
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-save"));
     db.setDatabaseName(args[0]);
     if (!db.open()) {

@@ -5,8 +5,10 @@
 #include "preferences/savedcriteria.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
+#include "vocabulary/databaselock.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSqlError>
 #include <QTextStream>
@@ -37,6 +39,13 @@ int benchSelect(const QStringList &args)
             return 0;
         });
 
+    // The same lock as the program's, taken only on a file that exists.
+    DatabaseLock lock;
+    QString held;
+    if (QFileInfo::exists(args[0]) && !lock.take(args[0], &held)) {
+        err << args[0] << ": " << held << '\n';
+        return 1;
+    }
     const QString connection = QStringLiteral("bench-select");
     int status = 0;
     {

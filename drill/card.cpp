@@ -1,5 +1,6 @@
 #include "drill/card.h"
 
+#include "app/enginemessage.h"
 #include "platform/seams.h"
 
 #include <QFont>
@@ -43,12 +44,12 @@ LoadedRow readWord(const QSqlDatabase &db, qint64 sequence)
         ran = query.exec();
     }
     if (!ran) {
-        row.message = lookupFailed + query.lastError().text() + QStringLiteral(")");
+        row.message = lookupFailed + app::engineMessage(query.lastError()) + QStringLiteral(")");
         return row;
     }
     if (!query.next()) {
         const QString failure = query.lastError().isValid()
-                                    ? query.lastError().text()
+                                    ? app::engineMessage(query.lastError())
                                     : QStringLiteral("The word %1 is no longer in the database.")
                                           .arg(sequence);
         row.message = lookupFailed + failure + QStringLiteral(")");

@@ -1,5 +1,6 @@
 #include "drill/grading.h"
 
+#include "app/enginemessage.h"
 #include "app/globals.h"
 #include "platform/seams.h"
 
@@ -162,7 +163,7 @@ WriteResult writeChanges(QSqlDatabase db, const QList<QList<qint64>> &rows, qint
         return result;
     }
     if (!db.transaction()) {
-        result.failure = notSaved(db.lastError().text());
+        result.failure = notSaved(app::engineMessage(db.lastError()));
         return result;
     }
     {
@@ -170,7 +171,7 @@ WriteResult writeChanges(QSqlDatabase db, const QList<QList<qint64>> &rows, qint
         if (!update.prepare(QStringLiteral("UPDATE flash SET dbDifficulty = ?, "
                                            "dbSetDiffWordAuto = ?, dbCounter = ? "
                                            "WHERE dbSequence = ?"))) {
-            result.failure = notSaved(update.lastError().text());
+            result.failure = notSaved(app::engineMessage(update.lastError()));
             update.finish();
             db.rollback();
             return result;
@@ -185,7 +186,7 @@ WriteResult writeChanges(QSqlDatabase db, const QList<QList<qint64>> &rows, qint
             if (!update.exec()) {
                 const QSqlError error = update.lastError();
                 if (!isRowsOwnFailure(error)) {
-                    result.failure = notSaved(error.text());
+                    result.failure = notSaved(app::engineMessage(error));
                     result.problems.clear();
                     update.finish();
                     db.rollback();
@@ -194,7 +195,7 @@ WriteResult writeChanges(QSqlDatabase db, const QList<QList<qint64>> &rows, qint
                 result.problems << QStringLiteral("There was an error updating the changes to "
                                                   "the cursor at line %1 (%2).")
                                        .arg(i)
-                                       .arg(error.text());
+                                       .arg(app::engineMessage(error));
             } else if (update.numRowsAffected() == 0) {
                 result.problems << QStringLiteral("The word %1 is no longer in the database; "
                                                   "its change was not saved.")
@@ -204,7 +205,7 @@ WriteResult writeChanges(QSqlDatabase db, const QList<QList<qint64>> &rows, qint
         update.finish();
     }
     if (!db.commit()) {
-        result.failure = notSaved(db.lastError().text());
+        result.failure = notSaved(app::engineMessage(db.lastError()));
         result.problems.clear();
         db.rollback();
         return result;

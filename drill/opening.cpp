@@ -4,6 +4,8 @@
 #include "app/enginemessage.h"
 #include "platform/errors.h"
 #include "platform/seams.h"
+#include "vocabulary/databaselock.h"
+#include "vocabulary/schema.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +16,13 @@
 namespace opening {
 
 namespace {
+
+// The lock of the database in globals::db, held while it is connected.
+DatabaseLock &heldLock()
+{
+    static DatabaseLock lock;
+    return lock;
+}
 
 // Reads nothing from a table but makes the engine read the file's header and
 // schema: a missing table, a file that is not a database and a lock all fail
@@ -33,6 +42,17 @@ bool probe(const QString &table, QString *engineMessage)
     }
     query.finish();
     return true;
+}
+
+// A table that lacks a column the program reads (or has it under another
+// name) would fail later with a bare engine message, or look empty.
+bool hasEveryColumn(const QString &table, QString *message)
+{
+    const QStringList missing = schema::missingColumns(globals::db, table);
+    if (missing.isEmpty())
+        return true;
+    *message = schema::missingColumnsMessage(table, missing);
+    return false;
 }
 
 } // namespace
@@ -86,13 +106,21 @@ bool connect(const QString &path, QString *engineMessage)
     globals::db.setDatabaseName(uri.toString(QUrl::FullyEncoded));
     globals::db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=")
                                   + QString::number(busyTimeoutMs));
+    // A missing file is not locked: the open below reports it, and no lock
+    // file is left beside nothing.
+    if (QFileInfo::exists(path) && !heldLock().take(path, engineMessage))
+        return false;
     if (!globals::db.open()) {
         *engineMessage = app::engineMessage(globals::db.lastError());
+        heldLock().release();
         return false;
     }
     if (!probe(QStringLiteral("flash"), engineMessage)
-        || !probe(QStringLiteral("codes"), engineMessage)) {
+        || !probe(QStringLiteral("codes"), engineMessage)
+        || !hasEveryColumn(QStringLiteral("flash"), engineMessage)
+        || !hasEveryColumn(QStringLiteral("codes"), engineMessage)) {
         globals::db.close();
+        heldLock().release();
         return false;
     }
     return true;
@@ -104,6 +132,7 @@ void close()
         globals::rsFlash.reset();
         globals::db.close();
     }
+    heldLock().release();
 }
 
 } // namespace opening

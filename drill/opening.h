@@ -49,12 +49,15 @@ QString failureText(const QString &text, const QString &engineMessage);
 
 // Puts a new connection for the file into globals::db (the one held before
 // is closed and dropped) and connects it without creating a missing file,
-// waiting busyTimeoutMs on a lock. A file that is not an SQLite database
-// holding the tables flash and codes fails too. Returns false with the
-// engine's message; db then holds the unconnected object.
+// waiting busyTimeoutMs on a lock. It fails for a file that is not an SQLite
+// database holding the tables flash and codes, for one whose tables lack a
+// column of the program's (the message names the table and the columns), and
+// for one that another copy of the program has open (its lock file is held).
+// Returns false with the engine's message or the program's own; db then
+// holds the unconnected object. The database's lock is held until close().
 bool connect(const QString &path, QString *engineMessage);
 
-// Closes the connection in globals::db, if any.
+// Closes the connection in globals::db, if any, and gives up its lock.
 void close();
 
 } // namespace opening

@@ -274,6 +274,20 @@ private slots:
             << QStringList{opening::kDefaultQuestion, savedcriteria::noPreferencesMessage()};
         QTest::newRow("locked")
             << "locked" << QStringList{"Unable to connect to the database.\r(database is locked)"};
+        // Each column the program reads is checked.
+        QTest::newRow("flash without dbChapter")
+            << "ALTER TABLE flash DROP COLUMN dbChapter"
+            << QStringList{"Unable to connect to the database.\r(The table flash of this "
+                           "database lacks the column dbChapter.)"};
+        QTest::newRow("flash with two columns renamed")
+            << "ALTER TABLE flash RENAME COLUMN dbWord TO word;"
+               "ALTER TABLE flash RENAME COLUMN dbMeaning TO meaning"
+            << QStringList{"Unable to connect to the database.\r(The table flash of this "
+                           "database lacks the columns dbWord, dbMeaning.)"};
+        QTest::newRow("codes without its last column")
+            << "ALTER TABLE codes DROP COLUMN dbSizeOfParts"
+            << QStringList{"Unable to connect to the database.\r(The table codes of this "
+                           "database lacks the column dbSizeOfParts.)"};
     }
     void openDatabase()
     {
@@ -291,6 +305,12 @@ private slots:
             fixture::close(other);
         } else {
             QVERIFY(fixture::createDatabase(path, {{.word = "logos"}}, {}, damage != "no codes row"));
+            if (damage.startsWith("ALTER")) {
+                other = fixture::open(path);
+                for (const QString &statement : damage.split(';'))
+                    QVERIFY(QSqlQuery(other).exec(statement));
+                fixture::close(other);
+            }
         }
         if (damage == "locked") {
             other = fixture::open(path);
@@ -319,11 +339,10 @@ private slots:
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("locked") << "locked" << "database is locked Unable to fetch row";
-        QTest::newRow("read-only") << "read-only"
-                                   << "attempt to write a readonly database Unable to fetch row";
-        QTest::newRow("deleted while open")
-            << "deleted" << "attempt to write a readonly database Unable to fetch row";
+        // The engine's own words, without the driver's text run on.
+        QTest::newRow("locked") << "locked" << "database is locked";
+        QTest::newRow("read-only") << "read-only" << "attempt to write a readonly database";
+        QTest::newRow("deleted while open") << "deleted" << "attempt to write a readonly database";
     }
     void saveChanges()
     {

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSqlQuery>
+#include <sys/stat.h>
 
 namespace {
 
@@ -277,6 +278,59 @@ private slots:
         QCOMPARE(fixture::rowsAsText(database, "SELECT dbWord FROM flash"), (QStringList{"good", "fine"}));
     }
 
+    // A text file written to while it is imported (here at the refusal of
+    // its second row) is reported, and none of its words are kept.
+    void fileChangedWhileReadKeepsNothing_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("grows") << "grows";
+        QTest::newRow("shrinks") << "shrinks";
+        QTest::newRow("rewritten at the same size") << "rewritten";
+    }
+    void fileChangedWhileReadKeepsNothing()
+    {
+        QFETCH(QString, change);
+        const QString database = scripted->root.filePath("checked.sqlite");
+        {
+            QSqlDatabase db = fixture::open(database);
+            QString flash = schema::createFlash;
+            QVERIFY(QSqlQuery(db).exec(flash.replace(" );", ", CHECK (dbWord <> 'bad') );")));
+            fixture::close(db);
+        }
+        tickOnly({});
+        const QByteArray text = "good\tm\nbad\tm\nfine\tm\n";
+        const QString textFile = writeText(text);
+        {
+            // Written a minute ago, so a rewrite gives it another time.
+            QFile file(textFile);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                     QFileDevice::FileModificationTime));
+        }
+        scripted->onMessage = [&](const QString &message) {
+            if (!message.startsWith("Error saving"))
+                return;
+            QFile file(textFile);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            if (change == "grows")
+                QVERIFY(file.seek(file.size()) && file.write("more\tm\n") > 0);
+            else if (change == "shrinks")
+                QVERIFY(file.resize(5));
+            else
+                QVERIFY(file.write(text) == text.size());
+        };
+        scripted->chosenFiles << database << textFile;
+        window->btnImport_Action();
+        QCOMPARE(scripted->shown,
+                 (QStringList{kNotice,
+                              "Error saving a row of data: CHECK constraint failed: dbWord <> 'bad'",
+                              "The file changed while it was read, so none of its words were "
+                              "stored:\r" + textFile,
+                              kFailed}));
+        QVERIFY(fixture::select(database, "SELECT * FROM flash").isEmpty());
+        QCOMPARE(fixture::select(database, "SELECT * FROM codes").size(), 1);
+    }
+
     void fullDiskStopsWithOneMessage_data()
     {
         QTest::addColumn<int>("lines");
@@ -299,12 +353,32 @@ private slots:
             FileSizeLimit limit(64 * 1024);
             window->btnImport_Action();
         }
-        QCOMPARE(scripted->shown.value(1), firstFailure);
-        QCOMPARE(scripted->shown.filter("Error saving a row").size(), lines == 200 ? 0 : 1);
-        QVERIFY(scripted->shown.filter("Entered").isEmpty());
-        QCOMPARE(scripted->shown.last(), kFailed);
+        // The first failure only: not the commit's that follows from it.
+        QCOMPARE(scripted->shown, (QStringList{kNotice, firstFailure, kFailed}));
         // The file stays a sound database with its preferences row.
         QCOMPARE(fixture::select(database, "SELECT dbLanguageName FROM codes").size(), 1);
+    }
+
+    // A target the engine only reads stops at the refusal of its preferences
+    // row: the text file is not asked for, and the file stays as it was.
+    void readOnlyTargetStopsAtTheFirstRefusal()
+    {
+        const QString database = scripted->root.filePath("read-only.sqlite");
+        QVERIFY(fixture::createDatabase(database, {{.word = "logos"}}));
+        {
+            // A write version above 2 in the header: the engine reads the
+            // file but refuses to write it.
+            QFile file(database);
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.seek(18) && file.putChar(3));
+        }
+        const QByteArray before = files::read(database);
+        scripted->chosenFiles << database << writeText("kai\tand\n");
+        window->btnImport_Action();
+        QCOMPARE(scripted->shown,
+                 QStringList{"There was an error creating the codes file. \r\rattempt to write a "
+                             "readonly database\r\r8\r\rYou will need to reimport the data."});
+        QCOMPARE(scripted->dialogCalls.size(), 1);
+        QCOMPARE(files::read(database), before);
     }
 
     void cancelledDialogs()
@@ -329,6 +403,33 @@ private slots:
         scripted->chosenFiles << database << scripted->root.filePath("missing.txt");
         window->btnImport_Action();
         QCOMPARE(scripted->shown, (QStringList{kNotice, kFailed}));
+    }
+
+    // A pipe with no writer would block the import for ever; a folder holds
+    // no lines. Each is named in a message and nothing is read.
+    void notARegularFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("folder") << "folder";
+    }
+    void notARegularFileIsRefused()
+    {
+        QFETCH(QString, kind);
+        const QString item = scripted->root.filePath("words.txt");
+        if (kind == "pipe")
+            QVERIFY(::mkfifo(QFile::encodeName(item).constData(), 0600) == 0);
+        else
+            QVERIFY(QDir().mkpath(item));
+        const QString database = scripted->root.filePath("target.sqlite");
+        scripted->chosenFiles << database << item;
+        window->btnImport_Action();
+        QCOMPARE(scripted->shown,
+                 (QStringList{kNotice,
+                              "Only a text file can be imported, and this is not a regular file:\r"
+                                  + item,
+                              kFailed}));
+        QVERIFY(fixture::select(database, "SELECT * FROM flash").isEmpty());
     }
 
     void unwritablePlaces()

@@ -9,17 +9,17 @@
 #include "drill/grading.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
+#include "support/files.h"
 #include "support/fixture.h"
 #include "support/session.h"
 #include "support/worker.h"
+#include "vocabulary/schema.h"
 #include "vocabulary/wndImport.h"
 
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QSqlQuery>
 #include <QThread>
-#include <csignal>
-#include <sys/stat.h>
 
 using namespace globals;
 
@@ -46,12 +46,20 @@ settings::Values settingsValues(int which)
 
 // --- The worker's three jobs.
 
-// import DB TEXT: imports a text file of words and meanings into the
-// database through the import window, saying each message's first line.
+// import DB TEXT [PAUSE]: imports a text file of words and meanings into the
+// database through the import window, saying each message's first line; at
+// the first message that begins with PAUSE it waits there to be killed.
 int importWords(const QStringList &args)
 {
     platform::Scripted scripted;
-    scripted.onMessage = [](const QString &text) { worker::say(text.section('\r', 0, 0)); };
+    const QString pause = args.value(2);
+    scripted.onMessage = [&pause](const QString &text) {
+        worker::say(text.section('\r', 0, 0));
+        if (!pause.isEmpty() && text.startsWith(pause)) {
+            worker::say("waiting");
+            QThread::sleep(60);
+        }
+    };
     scripted.chosenFiles << args.value(0) << args.value(1);
     wndImport *window = wndImport::instance();
     for (QCheckBox *box : window->findChildren<QCheckBox *>())
@@ -132,58 +140,57 @@ class TestKilled : public QObject {
 private slots:
     void initTestCase()
     {
-        // A write to a pipe whose reader was killed must not end the test.
-        std::signal(SIGPIPE, SIG_IGN);
         savedWords = folder.filePath("saved-words.sqlite");
         QVERIFY(fixture::createDatabase(savedWords, QList<fixture::Word>(kSavedWords)));
     }
 
-    // The text file is a pipe that the test fills, so the kill comes at a
-    // known point of the file: before its first line, after some of its
-    // lines, or while the import commits them (then either moment may win).
+    // The import is killed at a known point: at the notice before the text
+    // file is read, or while it waits at the refusal of one row (a check on
+    // the word of line 2,000 or of the last line) with the rows before it
+    // written but not committed; or after a while, when it may have
+    // committed. The database holds all of the lines or none.
     void import_data()
     {
-        QTest::addColumn<int>("linesFed");    // lines written before the kill
-        QTest::addColumn<int>("killAfterMs"); // after the end of the file; -1: before it
-        QTest::addColumn<bool>("mayFinish");  // the import may have committed
-        QTest::newRow("before the first line") << 0 << -1 << false;
-        QTest::newRow("after 2,000 lines") << 2000 << -1 << false;
-        QTest::newRow("after all lines, before their end") << kImportLines << -1 << false;
-        QTest::newRow("at the end of the file") << kImportLines << 0 << true;
-        QTest::newRow("2 ms after the end") << kImportLines << 2 << true;
-        QTest::newRow("10 ms after the end") << kImportLines << 10 << true;
-        QTest::newRow("40 ms after the end") << kImportLines << 40 << true;
+        QTest::addColumn<QString>("pauseAt");   // the message the worker waits at
+        QTest::addColumn<int>("refusedLine");   // the line whose row is refused; 0: none
+        QTest::addColumn<int>("killAfterMs");   // after the notice, when it does not wait
+        QTest::newRow("before the first line") << "Locate the text file" << 0 << 0;
+        QTest::newRow("after 2,000 lines") << "Error saving a row" << 2000 << 0;
+        QTest::newRow("after all lines, before their end")
+            << "Error saving a row" << kImportLines << 0;
+        for (int ms : {0, 10, 40, 100, 200})
+            QTest::addRow("%d ms after the notice", ms) << QString() << 0 << ms;
     }
     void import()
     {
-        QFETCH(int, linesFed);
+        QFETCH(QString, pauseAt);
+        QFETCH(int, refusedLine);
         QFETCH(int, killAfterMs);
-        QFETCH(bool, mayFinish);
         const QString database = folder.filePath(QString("import-%1.sqlite").arg(QTest::currentDataTag()));
-        const QString pipe = folder.filePath(QString("import-%1.txt").arg(QTest::currentDataTag()));
-        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
-        auto process = worker::start({"import", database, pipe});
-        QVERIFY(process);
-        QVERIFY(worker::waitForLine(*process, "Locate the text file to import in the next window."));
-        if (linesFed > 0) {
-            // Opening the pipe waits for the worker to open it too.
-            QFile text(pipe);
-            QVERIFY(text.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            QByteArray lines;
-            for (int i = 1; i <= linesFed; ++i)
-                lines += importLine(i);
-            QCOMPARE(text.write(lines), lines.size());
-            if (killAfterMs >= 0) {
-                text.close();
-                QThread::msleep(killAfterMs);
-            }
+        const QString text = folder.filePath(QString("import-%1.txt").arg(QTest::currentDataTag()));
+        QByteArray lines;
+        for (int i = 1; i <= kImportLines; ++i)
+            lines += importLine(i);
+        QVERIFY(files::write(text, lines));
+        if (refusedLine > 0) {
+            QSqlDatabase db = fixture::open(database);
+            QString flash = schema::createFlash;
+            flash.replace(" );", QString(", CHECK (dbWord <> 'w%1') );").arg(refusedLine));
+            QVERIFY(QSqlQuery(db).exec(flash));
+            fixture::close(db);
         }
+        auto process = worker::start({"import", database, text, pauseAt});
+        QVERIFY(process);
+        QVERIFY(worker::waitForLine(
+            *process, pauseAt.isEmpty() ? "Locate the text file to import in the next window."
+                                        : "waiting"));
+        QThread::msleep(killAfterMs);
         worker::kill(*process);
 
         QCOMPARE(integrity(database), QStringLiteral("ok"));
         QCOMPARE(count(database, "SELECT count(*) FROM codes"), 1);
         const qint64 rows = count(database, "SELECT count(*) FROM flash");
-        if (!mayFinish || rows == 0) {
+        if (!pauseAt.isEmpty() || rows == 0) {
             QCOMPARE(rows, 0);
             return;
         }

@@ -322,28 +322,13 @@ private slots:
         QVERIFY(w->chkSay->isChecked()); // the database says nothing
     }
 
-    // A preferences row that cannot be read is reported; the database stays
-    // connected, but nothing is loaded, shown or selected.
-    void unreadablePreferences_data()
+    // A database without its preferences row is reported; it stays
+    // connected, but nothing is loaded, shown or selected. (A codes table
+    // that lacks a column is refused when the database is opened.)
+    void missingPreferencesRow()
     {
-        QTest::addColumn<QString>("damage");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("no row") << "" << savedcriteria::noPreferencesMessage();
-        QTest::newRow("a column missing")
-            << "ALTER TABLE codes DROP COLUMN dbSeconds"
-            << "The preferences of this database are incomplete: the column dbSeconds is missing.";
-    }
-    void unreadablePreferences()
-    {
-        QFETCH(QString, damage);
-        QFETCH(QString, message);
-        QVERIFY(fixture::createDatabase(dataFile("damaged.sqlite"), kThreeWords, {},
-                                        !damage.isEmpty()));
-        if (!damage.isEmpty()) {
-            QSqlDatabase other = fixture::open(dataFile("damaged.sqlite"));
-            QVERIFY(QSqlQuery(other).exec(damage));
-            fixture::close(other);
-        }
+        const QString message = savedcriteria::noPreferencesMessage();
+        QVERIFY(fixture::createDatabase(dataFile("damaged.sqlite"), kThreeWords, {}, false));
         startWith("words.sqlite");
         intSizeOfForeign = intSizeOfForeignPref = 99;
         pLanguageName = "before";

@@ -48,6 +48,33 @@ private slots:
         QVERIFY(QString(schema::createFlash).endsWith("dbPrincipalParts char(128) );"));
     }
 
+    // The columns read from the statements are those the engine made.
+    void columnsOfTheStatements_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("flash") << "flash";
+        QTest::newRow("codes") << "codes";
+    }
+    void columnsOfTheStatements()
+    {
+        QFETCH(QString, table);
+        QVERIFY(fixture::createDatabase(path("c.sqlite"), {}));
+        QStringList made;
+        for (const QVariantList &row : fixture::select(path("c.sqlite"), "PRAGMA table_info(" + table + ")"))
+            made << row[1].toString();
+        QCOMPARE(schema::columnsOf(table), made);
+        QCOMPARE(made.size(), table == "flash" ? 12 : 37);
+        // The engine compares names without regard to case; so does the check.
+        QSqlDatabase db = fixture::open(path("c.sqlite"));
+        const QString last = made.last();
+        QVERIFY(QSqlQuery(db).exec("ALTER TABLE " + table + " RENAME COLUMN " + last + " TO "
+                                   + last.toUpper()));
+        QVERIFY(schema::missingColumns(db, table).isEmpty());
+        QVERIFY(QSqlQuery(db).exec("ALTER TABLE " + table + " RENAME COLUMN " + last + " TO x"));
+        QCOMPARE(schema::missingColumns(db, table), QStringList{last});
+        fixture::close(db);
+    }
+
     void defaultRow_data()
     {
         QTest::addColumn<QString>("language");

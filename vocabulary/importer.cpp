@@ -1,5 +1,6 @@
 #include "vocabulary/importer.h"
 
+#include "app/enginemessage.h"
 #include "app/filetypes.h"
 #include "platform/seams.h"
 #include "vocabulary/linereader.h"
@@ -11,6 +12,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <atomic>
+#include <sys/stat.h>
 
 namespace importer {
 
@@ -48,14 +50,16 @@ Connection::~Connection()
 
 bool Connection::open(const QString &path, QString *failure)
 {
+    if (!m_lock.take(path, failure))
+        return false;
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     m_db.setDatabaseName(path);
     // The engine's primary codes, as the messages show them.
     m_db.setConnectOptions(QStringLiteral("QSQLITE_NO_USE_EXTENDED_RESULT_CODES"));
     if (m_db.open())
         return true;
-    *failure = QStringLiteral("Unable to create a new database (") + m_db.lastError().databaseText()
-               + QStringLiteral(")");
+    *failure = QStringLiteral("Unable to create a new database (")
+               + app::engineMessage(m_db.lastError()) + QStringLiteral(")");
     return false;
 }
 
@@ -103,14 +107,44 @@ QString commit(QSqlDatabase db)
     if (db.commit())
         return QString();
     const QString failure = QStringLiteral("Unable to save the imported words (")
-                            + db.lastError().databaseText() + QStringLiteral(")");
+                            + app::engineMessage(db.lastError()) + QStringLiteral(")");
     db.rollback();
     return failure;
 }
 
+// The size and the modification time of an open file, to the nanosecond.
+struct FileStamp {
+    qint64 size = -1;
+    qint64 seconds = 0;
+    qint64 nanoseconds = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+
+FileStamp stampOf(const QFile &file)
+{
+    struct stat status {};
+    if (::fstat(file.handle(), &status) != 0)
+        return {};
+    return {qint64(status.st_size), qint64(status.st_mtim.tv_sec),
+            qint64(status.st_mtim.tv_nsec)};
+}
+
+QString fileChanged(const QString &path)
+{
+    return QStringLiteral("The file changed while it was read, so none of its words were "
+                          "stored:\r")
+           + QDir::toNativeSeparators(path);
+}
+
+QString notRegularFile(const QString &path)
+{
+    return QStringLiteral("Only a text file can be imported, and this is not a regular file:\r")
+           + QDir::toNativeSeparators(path);
+}
+
 QString savingError(const QSqlError &error)
 {
-    return QStringLiteral("Error saving a row of data: ") + error.databaseText();
+    return QStringLiteral("Error saving a row of data: ") + app::engineMessage(error);
 }
 
 } // namespace
@@ -123,15 +157,25 @@ bool importData(const QSqlDatabase &db, const lineimport::ImportColumnMap &map)
         platform::fileDialogs().openFile(QString(), QString(), FileTypes::text().filter());
     if (path.isEmpty())
         return false;
+    // A pipe, a device or a folder is not a file of lines: opening a pipe
+    // with no writer would wait for ever.
+    const QFileInfo chosen(path);
+    if (chosen.exists() && !chosen.isFile()) {
+        platform::msgBox(notRegularFile(path));
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    const FileStamp stampAtStart = stampOf(file);
 
     QSqlDatabase connection = db;
     WaitCursor cursor;
     QStringList stopMessages;
     const bool began = connection.transaction();
     bool stopped = !began;
+    // Whether the engine failed for good: its message is the one shown.
+    bool engineFailed = false;
     if (!began)
         stopMessages << savingError(connection.lastError());
     qint64 lineNumber = 0;
@@ -172,7 +216,7 @@ bool importData(const QSqlDatabase &db, const lineimport::ImportColumnMap &map)
                 // A statement that cannot be prepared fails every row alike.
                 if (!insert.isPrepared() || stopsImport(error)) {
                     stopMessages << savingError(error);
-                    stopped = true;
+                    stopped = engineFailed = true;
                     break;
                 }
                 // The row's own fault: report it and go on with the next line.
@@ -185,7 +229,22 @@ bool importData(const QSqlDatabase &db, const lineimport::ImportColumnMap &map)
         stopped = stopped || reader.readFailed();
     }
 
-    const QString commitFailure = began ? commit(connection) : QString();
+    // A file that another program wrote to while it was read may have given
+    // a mix of its old and new text, or a cut-off last word: none of its
+    // lines are kept.
+    QString commitFailure;
+    if (began && stampOf(file) != stampAtStart) {
+        connection.rollback();
+        stopMessages = QStringList{fileChanged(path)};
+        stopped = true;
+    } else if (began) {
+        commitFailure = commit(connection);
+        // After a failure of the engine (a full disk), the engine may have
+        // ended the transaction itself, and the commit then fails for that
+        // reason alone: only the first failure is reported.
+        if (engineFailed)
+            commitFailure.clear();
+    }
     cursor.restore();
     for (const QString &message : std::as_const(stopMessages))
         platform::msgBox(message);

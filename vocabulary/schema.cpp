@@ -15,6 +15,48 @@ QString engineCode(const QSqlError &error)
     return isNumber ? QString::number(code & 0xff) : error.nativeErrorCode();
 }
 
+QStringList columnsOf(const QString &table)
+{
+    const QString statement = QString::fromLatin1(
+        table.compare(QLatin1String("flash"), Qt::CaseInsensitive) == 0 ? createFlash
+                                                                          : createCodes);
+    // Between the first "(" and the last ")", one column per comma; its name
+    // is the first word. No declared type holds a comma.
+    const qsizetype open = statement.indexOf(QLatin1Char('('));
+    const qsizetype close = statement.lastIndexOf(QLatin1Char(')'));
+    QStringList columns;
+    for (const QString &definition : statement.mid(open + 1, close - open - 1).split(QLatin1Char(',')))
+        columns << definition.trimmed().section(QLatin1Char(' '), 0, 0);
+    return columns;
+}
+
+QStringList missingColumns(const QSqlDatabase &db, const QString &table)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // The table name is one of the program's two.
+    if (!query.exec(QStringLiteral("PRAGMA table_info(") + table + QStringLiteral(")")))
+        return {};
+    QStringList present;
+    while (query.next())
+        present << query.value(1).toString();
+    query.finish();
+    if (present.isEmpty())
+        return {};
+    QStringList missing;
+    for (const QString &column : columnsOf(table))
+        if (!present.contains(column, Qt::CaseInsensitive))
+            missing << column;
+    return missing;
+}
+
+QString missingColumnsMessage(const QString &table, const QStringList &columns)
+{
+    return QStringLiteral("The table ") + table + QStringLiteral(" of this database lacks the ")
+           + (columns.size() == 1 ? QStringLiteral("column ") : QStringLiteral("columns "))
+           + columns.join(QStringLiteral(", ")) + QStringLiteral(".");
+}
+
 namespace {
 
 // Runs one CREATE statement; the engine's code 1 counts as success.
@@ -118,7 +160,7 @@ bool insertRow(const QSqlDatabase &db, const QString &table,
     return ok;
 }
 
-bool insertCodes(const QSqlDatabase &db, const Row &row, QString *failure)
+bool insertCodes(const QSqlDatabase &db, const Row &row, QString *failure, QSqlError *refusal)
 {
     QList<QPair<QString, QVariant>> values;
     for (const auto &[column, value] : row)
@@ -126,6 +168,8 @@ bool insertCodes(const QSqlDatabase &db, const Row &row, QString *failure)
     QSqlError error;
     if (insertRow(db, QStringLiteral("codes"), values, &error))
         return true;
+    if (refusal)
+        *refusal = error;
     const QString twoCRs = QStringLiteral("\r\r");
     *failure = QStringLiteral("There was an error creating the codes file. ") + twoCRs
                + error.databaseText() + twoCRs + engineCode(error) + twoCRs

@@ -45,6 +45,19 @@ inline constexpr std::array<const char *, 11> flashColumns = {
     "dbChapter", "dbType",         "dbFrequency",   "dbWord",    "dbMeaning",   "dbGK",
     "dbPrincipalParts", "dbSayWordFile", "dbCounter", "dbDifficulty", "dbSetDiffWordAuto"};
 
+// The column names of a table as its CREATE statement above declares them,
+// in order ("flash" or "codes").
+QStringList columnsOf(const QString &table);
+
+// The columns of the program's table that the table in the database lacks,
+// compared without regard to case as the engine compares them (empty when it
+// has them all, or when the table cannot be read: the caller's own query
+// then reports that).
+QStringList missingColumns(const QSqlDatabase &db, const QString &table);
+
+// The message for a table that lacks columns, naming the table and them.
+QString missingColumnsMessage(const QString &table, const QStringList &columns);
+
 // The engine's primary result code of a failure as decimal text ("" when the
 // engine gave none).
 QString engineCode(const QSqlError &error);
@@ -62,8 +75,10 @@ Row defaultCodes(const QString &language, qint64 chapterPosition, qint64 frequen
                  qint64 typePosition);
 
 // Inserts a row into codes, every value bound as text. Returns false with the
-// message to show when the engine refuses it.
-bool insertCodes(const QSqlDatabase &db, const Row &row, QString *failure);
+// message to show (and, when asked for, the engine's error) when the engine
+// refuses it.
+bool insertCodes(const QSqlDatabase &db, const Row &row, QString *failure,
+                 QSqlError *error = nullptr);
 
 // "INSERT INTO table (columns) VALUES (?, ...)" for the program's own table
 // and column names; the values are always bound.

@@ -148,7 +148,8 @@ void wndImport::btnImport_Action()
         importer::Connection *&connection;
         ~Forget() { connection = nullptr; }
     } forget{m_connection};
-    createDefaultCodes(map[Chapter], map[Frequency], map[Type]);
+    if (!createDefaultCodes(map[Chapter], map[Frequency], map[Type]))
+        return;
     if (!importData(map[Chapter], map[Type], map[Frequency], map[Word], map[Meaning], map[GK],
                     map[PrincipalParts], map[SoundFile], map[Counter], map[Difficulty],
                     map[SetDifficulty]))
@@ -169,15 +170,19 @@ bool wndImport::importData(qint64 chapter, qint64 type, qint64 frequency, qint64
                                  sayWordFile, counter, difficulty, setDifficulty});
 }
 
-void wndImport::createDefaultCodes(qint64 chapter, qint64 frequency, qint64 type)
+bool wndImport::createDefaultCodes(qint64 chapter, qint64 frequency, qint64 type)
 {
     if (!m_connection)
-        return;
+        return false;
     QString failure;
-    if (!schema::insertCodes(m_connection->db(),
-                             schema::defaultCodes(popName->currentText(), chapter, frequency, type),
-                             &failure))
-        platform::msgBox(failure);
+    QSqlError error;
+    if (schema::insertCodes(m_connection->db(),
+                            schema::defaultCodes(popName->currentText(), chapter, frequency, type),
+                            &failure, &error))
+        return true;
+    platform::msgBox(failure);
+    // A row the table's own rules refuse still lets the words in.
+    return !importer::stopsImport(error);
 }
 
 void wndImport::keyPressEvent(QKeyEvent *event)

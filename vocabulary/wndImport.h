@@ -57,7 +57,10 @@ public:
     bool importData(qint64 chapter, qint64 type, qint64 frequency, qint64 word, qint64 meaning,
                     qint64 gk, qint64 principalParts, qint64 sayWordFile, qint64 counter,
                     qint64 difficulty, qint64 setDifficulty);
-    void createDefaultCodes(qint64 chapter, qint64 frequency, qint64 type);
+    // Inserts the preferences row of a new database, reporting a refusal.
+    // False when the refusal is one that every further write would meet (a
+    // read-only file, a full disk): the import then stops there.
+    bool createDefaultCodes(qint64 chapter, qint64 frequency, qint64 type);
 
     // The column map of the ticked boxes.
     lineimport::ImportColumnMap columnMap() const;
