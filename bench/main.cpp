@@ -19,6 +19,7 @@ const Command kCommands[] = {
     {"import", benchImport, "import FILE.txt OUT.sqlite [--fields LIST] [--language NAME]"},
     {"select", benchSelect, "select DB.sqlite [--list] [--sql]   time Get on the saved criteria"},
     {"open", benchOpen, "open DB.sqlite   time opening a database and selecting its words"},
+    {"print", benchPrint, "print DB.sqlite N [OUT.pdf]   time File > Print of the first N words to a PDF file"},
 };
 
 } // namespace
