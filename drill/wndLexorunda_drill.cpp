@@ -37,6 +37,17 @@ private:
     int &m_count;
 };
 
+// Refuses a drill command on a selection without words, which has no word to
+// read.
+bool refuseEmptySelection()
+{
+    if (intNumberOfWords >= 0)
+        return false;
+    msg = navigation::emptySelectionNotice();
+    platform::msgBox(msg);
+    return true;
+}
+
 void setButton(QPushButton *button, const QString &caption, bool enabled)
 {
     button->setText(caption);
@@ -107,17 +118,6 @@ void wndLexorunda::enableDrillButtons()
 {
     for (QPushButton *button : {bbSession, bbGet, bbMix, bbAutomatic, bbManual})
         button->setEnabled(true);
-}
-
-// Refuses a drill command on a selection without words, which has no word to
-// read.
-static bool refuseEmptySelection()
-{
-    if (intNumberOfWords >= 0)
-        return false;
-    msg = navigation::emptySelectionNotice();
-    platform::msgBox(msg);
-    return true;
 }
 
 void wndLexorunda::wordsMix()
