@@ -8,3 +8,4 @@ int benchImport(const QStringList &args);
 int benchSelect(const QStringList &args);
 int benchOpen(const QStringList &args);
 int benchEditor(const QStringList &args);
+int benchPrint(const QStringList &args);

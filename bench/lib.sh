@@ -203,3 +203,27 @@ measure_editor() {
     report editor "$ours_ms" "$shell_ms" both 100/3 || status=1
     return $status
 }
+
+# measure_print DB SMALL LARGE: File > Print of the word list of the first
+# SMALL and of the first LARGE words into a PDF file; printing grows with the
+# words when the large list takes at most 12 times as long as the small one
+# (for ten times the words). Prints one line with both times and their ratio.
+measure_print() {
+    local db=$1 small=$2 large=$3 ms small_ms='' large_ms='' status=0
+    for _ in $(seq "$runs"); do
+        ms=$("$bench" print "$db" "$small" 2>"$work/print-messages.txt") ||
+            { echo "print: the print of $small words failed:" >&2; cat "$work/print-messages.txt" >&2; return 1; }
+        keep_best small_ms "$ms"
+        ms=$("$bench" print "$db" "$large" 2>"$work/print-messages.txt") ||
+            { echo "print: the print of $large words failed:" >&2; cat "$work/print-messages.txt" >&2; return 1; }
+        keep_best large_ms "$ms"
+    done
+    awk -v s="$small" -v l="$large" -v a="$small_ms" -v b="$large_ms" 'BEGIN {
+        ratio = a > 0 ? b / a : b
+        met = ratio <= 12
+        printf "%-7s %6d words %6d ms   %6d words %6d ms   ratio %5.2f   goal: %-16s %s\n",
+            "print", s, a, l, b, ratio, "ratio 12 or less", met ? "met" : "MISSED"
+        exit !met
+    }' || status=1
+    return $status
+}

@@ -20,6 +20,7 @@ const Command kCommands[] = {
     {"select", benchSelect, "select DB.sqlite [--list] [--sql]   time Get on the saved criteria"},
     {"open", benchOpen, "open DB.sqlite   time opening a database and selecting its words"},
     {"editor", benchEditor, "editor DB.sqlite   time File > Modify current database to the first word shown"},
+    {"print", benchPrint, "print DB.sqlite N [OUT.pdf]   time File > Print of the first N words to a PDF file"},
 };
 
 } // namespace

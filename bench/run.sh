@@ -2,8 +2,10 @@
 # The benchmark suite: generates one file of WORDS words (100000 unless
 # given) and its database, then runs every `lexorunda-bench` measurement
 # beside the sqlite3 shell doing the same work, one line each: our time, the
-# shell's time, their ratio and the goal. Exits 1 when a goal is missed or a
-# result differs from the shell's.
+# shell's time, their ratio and the goal; then the word list printed to PDF
+# for 1,000 and 10,000 words (fewer when the file has fewer), with the ratio
+# of the two times. Exits 1 when a goal is missed or a result differs from
+# the shell's.
 #   bench/run.sh [WORDS] [BUILD-DIR]
 set -euo pipefail
 here=$(dirname "$0")
@@ -23,4 +25,6 @@ measure_select "$work/words.sqlite" || status=1
 measure_open "$work/words.sqlite" || status=1
 measure_save "$work/words.sqlite" "$changes" || status=1
 measure_editor "$work/words.sqlite" || status=1
+printed=$(( words < 10000 ? words : 10000 ))
+measure_print "$work/words.sqlite" $(( printed / 10 > 0 ? printed / 10 : 1 )) "$printed" || status=1
 exit $status

@@ -28,6 +28,12 @@ QString firstWordNotice()
     return QStringLiteral("That was the first word. Starting over with the last word.");
 }
 
+QString emptySelectionNotice()
+{
+    return QStringLiteral("There are no words to work with: none were selected or missed.\r"
+                          "Use [Get] to select the words of your search.");
+}
+
 bool hasCurrentWord()
 {
     using namespace globals;

@@ -27,6 +27,10 @@ Step back(qint64 index, qint64 last);
 QString lastWordNotice();
 QString firstWordNotice();
 
+// The notice of Mix, Automatic and Manual on a selection without words (as
+// the session window's reload leaves when no word was missed).
+QString emptySelectionNotice();
+
 // Whether the selection in globals holds a word at the current index: at
 // least one word, and the index inside both the selection and arrRandom.
 bool hasCurrentWord();

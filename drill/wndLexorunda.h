@@ -62,6 +62,9 @@ public:
     // Offers to save pending changes, then resets the session; false when a
     // save was asked for and failed.
     bool saveAndReset() override;
+    QDateTime sessionStart() const override { return timSessionStart; }
+    // Enables Session, Get, Mix, Automatic and Manual.
+    void enableDrillButtons() override;
 
     // The controls, in creation order. Controls of the toolbar strip are
     // children of recToolbar, those of the details strip of fraSpecifics.
@@ -155,9 +158,14 @@ public:
     // Registered so that their items reach the window; their windows come
     // later, and until then they do nothing.
     bool _mModifycurrentdatabase_Action();
+    // File > Session information: shows the session window modally.
     bool _mSessioninformation_Action();
+    // File > Print: runs filePrint.
     bool _mPrint_Action();
     bool _mExportdatabase_Action();
+    // Prints the word list of the current selection, after a question and
+    // the page set-up and printer dialogs.
+    void filePrint();
 
     // ===================================================================
     // File > Import text file (drill/wndLexorunda_import.cpp)

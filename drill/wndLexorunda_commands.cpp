@@ -1,12 +1,14 @@
 // File > Session preferences (and the Session button), File > Saved
-// preferences, Help > Help, the window's About handler, and the commands
-// whose windows are still to come.
+// preferences, File > Session information, File > Print, Help > Help, the
+// window's About handler, and the commands whose windows are still to come.
 #include "app/dlgAbout.h"
 #include "criteria/wndSearch.h"
 #include "drill/wndLexorunda.h"
 #include "platform/seams.h"
 #include "preferences/wndPreferences.h"
 #include "vocabulary/wndModify.h"
+#include "reports/printcommands.h"
+#include "reports/wndSession.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -73,8 +75,20 @@ bool wndLexorunda::_mSavedpreferences_Action()
     return false;
 }
 
-bool wndLexorunda::_mSessioninformation_Action() { return false; }
+bool wndLexorunda::_mSessioninformation_Action()
+{
+    // Nothing is asked about pending changes first. A real exec() deletes the
+    // window as it returns.
+    platform::modal().exec(wndSession::instance());
+    return false;
+}
 
-bool wndLexorunda::_mPrint_Action() { return false; }
+bool wndLexorunda::_mPrint_Action()
+{
+    filePrint();
+    return false;
+}
+
+void wndLexorunda::filePrint() { reports::printWordList(); }
 
 bool wndLexorunda::_mExportdatabase_Action() { return false; }

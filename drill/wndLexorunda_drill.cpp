@@ -37,6 +37,17 @@ private:
     int &m_count;
 };
 
+// Refuses a drill command on a selection without words, which has no word to
+// read.
+bool refuseEmptySelection()
+{
+    if (intNumberOfWords >= 0)
+        return false;
+    msg = navigation::emptySelectionNotice();
+    platform::msgBox(msg);
+    return true;
+}
+
 void setButton(QPushButton *button, const QString &caption, bool enabled)
 {
     button->setText(caption);
@@ -100,12 +111,19 @@ void wndLexorunda::wordsGet()
     clearChanges();
     intSessionTotal = 0;
 
+    enableDrillButtons();
+}
+
+void wndLexorunda::enableDrillButtons()
+{
     for (QPushButton *button : {bbSession, bbGet, bbMix, bbAutomatic, bbManual})
         button->setEnabled(true);
 }
 
 void wndLexorunda::wordsMix()
 {
+    if (refuseEmptySelection())
+        return;
     const StepOpen open(intStepsOpen);
     fileSaveChanges();
     resetAll();
@@ -256,7 +274,7 @@ void wndLexorunda::wordsAutomatic()
         chkSetDiffWordAuto->setEnabled(false);
     };
     if (pFlashMode == kManual) {
-        if (!navigation::hasCurrentWord())
+        if (refuseEmptySelection() || !navigation::hasCurrentWord())
             return;
         runAuto();
         bbManual->setEnabled(false);
@@ -278,7 +296,7 @@ void wndLexorunda::wordsAutomatic()
 
 void wndLexorunda::wordsManual()
 {
-    if (!navigation::hasCurrentWord())
+    if (refuseEmptySelection() || !navigation::hasCurrentWord())
         return;
     const StepOpen open(intStepsOpen);
     bbMix->setEnabled(true);

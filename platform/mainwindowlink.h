@@ -1,10 +1,12 @@
 #pragma once
 // What the other windows need of the main window, without knowing it: where
 // it stands (to centre over it), the re-application of the display settings,
-// a fresh selection of the session's words, and the question that offers to
-// save pending changes before the session is reset. The main window installs
+// a fresh selection of the session's words, the question that offers to
+// save pending changes before the session is reset, when the session began,
+// and the toolbar buttons that start a drill on a new selection. The main window installs
 // itself when it is built; a test replaces any of the functions, and
 // assigning {} to the link puts the installed main window back.
+#include <QDateTime>
 #include <QRect>
 #include <functional>
 
@@ -21,6 +23,11 @@ public:
     // Offers to save pending changes, then resets the session. False when
     // the save was asked for and failed, so changes are still pending.
     virtual bool saveAndReset() = 0;
+    // When the main window opened: the start of the session.
+    virtual QDateTime sessionStart() const = 0;
+    // Enables the toolbar buttons Session, Get, Mix, Automatic and Manual,
+    // as a new selection leaves them.
+    virtual void enableDrillButtons() = 0;
 };
 
 // The installed main window, or null before it is built.
@@ -44,6 +51,14 @@ struct MainWindowLink {
     std::function<bool()> saveAndReset = [] {
         MainWindow *main = installedMainWindow();
         return !main || main->saveAndReset();
+    };
+    std::function<QDateTime()> sessionStart = [] {
+        MainWindow *main = installedMainWindow();
+        return main ? main->sessionStart() : QDateTime();
+    };
+    std::function<void()> enableDrillButtons = [] {
+        if (MainWindow *main = installedMainWindow())
+            main->enableDrillButtons();
     };
 };
 

@@ -332,7 +332,7 @@ private slots:
         const QList<qint64> order = arrRandom;
         const QString card = w->lblWord->text();
         scripted->modalShown.clear();
-        for (const char *name : {"mSessioninformation", "mPrint",
+        for (const char *name : {
                                  "mExportdatabase"}) {
             QVERIFY2(MenuDispatch::instance().choose(name), name);
             QVERIFY(scripted->shown.isEmpty());

@@ -4,6 +4,7 @@
 #include "app/dlgMessage.h"
 #include "app/globals.h"
 #include "app/menu.h"
+#include "drill/navigation.h"
 #include "drill/wndLexorunda.h"
 #include "platform/menudispatch.h"
 #include "platform/doubles/scripted.h"
@@ -555,12 +556,13 @@ private slots:
     }
 
     // With no word selected (the session window's reload of missed words
-    // when none were missed) no step runs, though the buttons are enabled.
+    // when none were missed) no step runs, though the buttons are enabled:
+    // Mix, Automatic and Manual say why.
     void emptySelectionRunsNoStep_data()
     {
         QTest::addColumn<QString>("command");
-        for (const char *command :
-             {"manual", "automatic", "next", "previous", "right", "wrong", "timer", "load"})
+        for (const char *command : {"mix", "manual", "automatic", "next", "previous", "right",
+                                    "wrong", "timer", "load"})
             QTest::newRow(command) << command;
     }
     void emptySelectionRunsNoStep()
@@ -577,13 +579,16 @@ private slots:
             b->setEnabled(true);
         if (command == "timer")
             w->pFlashMode = "AUTO";
-        if (command != "manual" && command != "automatic")
+        const bool refuses = command == "mix" || command == "manual" || command == "automatic";
+        if (!refuses)
             pWhatIsShowing = "MEANING";
         const QString toolbarBefore = toolbar();
         const qsizetype largeBefore = large.size();
         w->bolWordLoaded = false;
 
-        if (command == "manual")
+        if (command == "mix")
+            w->bbMix->click();
+        else if (command == "manual")
             w->bbManual->click();
         else if (command == "automatic")
             w->bbAutomatic->click();
@@ -606,7 +611,8 @@ private slots:
         QCOMPARE(intSessionTotal, 1);
         QCOMPARE(intSavePointer, 0);
         QCOMPARE(intSessionErrors, 0);
-        QCOMPARE(scripted->shown, QStringList());
+        QCOMPARE(scripted->shown,
+                 refuses ? QStringList{navigation::emptySelectionNotice()} : QStringList());
         QCOMPARE(large.size(), largeBefore);
         QCOMPARE(toolbar(), toolbarBefore);
         QVERIFY(!w->Timer1->isActive());

@@ -1,0 +1,99 @@
+// lexorunda-bench print DB N [OUT.pdf]: selects the first N words of a
+// database, with its saved criteria and print settings as the session's, and
+// times File > Print of their word list into a PDF file (its question and
+// dialogs answered for it). OUT.pdf is kept when given.
+#include "app/globals.h"
+#include "preferences/savedcriteria.h"
+#include "platform/doubles/printing.h"
+#include "platform/doubles/scripted.h"
+#include "reports/printcommands.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+using namespace globals;
+
+namespace {
+
+bool selectFirst(qint64 wanted, QTextStream &err)
+{
+    QSqlQuery select(db);
+    select.setForwardOnly(true);
+    if (!select.prepare(QStringLiteral("SELECT dbSequence FROM flash ORDER BY dbSequence LIMIT ?"))) {
+        err << select.lastError().text() << '\n';
+        return false;
+    }
+    select.addBindValue(wanted);
+    if (!select.exec()) {
+        err << select.lastError().text() << '\n';
+        return false;
+    }
+    arrRandom.clear();
+    while (select.next())
+        arrRandom << select.value(0).toLongLong();
+    intNumberOfWords = arrRandom.size() - 1;
+    return true;
+}
+
+} // namespace
+
+int benchPrint(const QStringList &args)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    bool numberOk = false;
+    const qint64 wanted = args.value(1).toLongLong(&numberOk);
+    if (args.size() < 2 || args.size() > 3 || !numberOk || wanted < 0) {
+        err << "usage: lexorunda-bench print DB.sqlite N [OUT.pdf]\n";
+        return 2;
+    }
+    QTemporaryDir scratch;
+    const QString pdf = args.size() == 3 ? args[2] : scratch.filePath(QStringLiteral("list.pdf"));
+
+    platform::Scripted scripted;
+    platform::ScriptedPrinting printing;
+    int messages = 0;
+    scripted.onMessage = [&](const QString &text) {
+        err << platform::displayText(text) << '\n';
+        err.flush();
+        ++messages;
+    };
+    printing.makeCanvas = [&pdf] { return platform::pdfCanvas(pdf); };
+
+    const QString connection = QStringLiteral("bench-print");
+    int status = 0;
+    {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(args[0]);
+        QString message;
+        if (!db.open()) {
+            err << "cannot open " << args[0] << ": " << db.lastError().text() << '\n';
+            status = 1;
+        } else if (!savedcriteria::load(db, &message)) {
+            err << message << '\n';
+            status = 1;
+        } else if (!selectFirst(wanted, err)) {
+            status = 1;
+        } else {
+            savedcriteria::setSearchCriteria();
+            scripted.answers << platform::Answer::Action;
+            QElapsedTimer timer;
+            timer.start();
+            reports::printWordList();
+            const qint64 ms = timer.elapsed();
+            // The question is the one message a good print shows.
+            if (messages != 1 || QFileInfo(pdf).size() == 0)
+                status = 1;
+            out << ms << '\n';
+            err << "words printed: " << (intNumberOfWords + 1) << '\n';
+        }
+        db.close();
+        db = QSqlDatabase();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return status;
+}

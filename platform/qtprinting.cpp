@@ -1,0 +1,206 @@
+// The Qt implementation of printing: QPageSetupDialog and QPrintDialog, and a
+// page canvas that draws with QPainter on the chosen QPrinter.
+#include "platform/printing.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextLayout>
+
+namespace platform {
+
+namespace {
+
+// The lines of a text as the canvas draws them: CR LF, CR and LF each end one.
+QStringList textLines(const QString &text)
+{
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines.split(QLatin1Char('\n'));
+}
+
+// The canvas works in points; the painter in the printer's device pixels. The
+// font keeps its size in points, which the printer's resolution turns into
+// device pixels, so only positions and widths are scaled here. (QPainter
+// draws a lone CR as a blank, so the canvas breaks the lines itself.)
+class QtPageCanvas : public PageCanvas {
+public:
+    explicit QtPageCanvas(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer))
+    {
+        m_scale = m_printer->resolution() / 72.0;
+        m_font.setPointSizeF(12);
+        if (!m_painter.begin(m_printer.get()))
+            fail();
+        else
+            m_painter.setPen(Qt::black);
+    }
+
+    ~QtPageCanvas() override
+    {
+        if (m_painter.isActive())
+            m_painter.end();
+    }
+
+    void setTextFont(const QString &family) override { m_font.setFamily(family); }
+    void setTextSize(qreal points) override
+    {
+        if (points > 0)
+            m_font.setPointSizeF(points);
+    }
+    void setTextColor(const QColor &colour) override
+    {
+        if (m_painter.isActive())
+            m_painter.setPen(colour);
+    }
+
+    qreal textHeight() override { return metrics().height() / m_scale; }
+
+    qreal stringWidth(const QString &text) override
+    {
+        qreal widest = 0;
+        const QFontMetricsF fm = metrics();
+        for (const QString &line : textLines(text))
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        return widest / m_scale;
+    }
+
+    int lineCount(const QString &text, qreal wrapWidth) override
+    {
+        int count = 0;
+        for (const QString &line : textLines(text)) {
+            QTextLayout layout(line, m_font, m_printer.get());
+            count += layOut(layout, wrapWidth);
+        }
+        return count;
+    }
+
+    void drawText(const QString &text, qreal x, qreal y, qreal wrapWidth) override
+    {
+        if (!m_painter.isActive())
+            return;
+        m_painter.setFont(m_font);
+        const qreal step = metrics().height();
+        qreal top = y * m_scale;
+        for (const QString &line : textLines(text)) {
+            QTextLayout layout(line, m_font, m_printer.get());
+            const int lines = layOut(layout, wrapWidth);
+            layout.draw(&m_painter, QPointF(x * m_scale, top));
+            top += lines * step;
+        }
+    }
+
+    qreal pageHeight() override { return m_printer->pageRect(QPrinter::Point).height(); }
+
+    void nextPage() override
+    {
+        if (m_painter.isActive() && !m_printer->newPage())
+            fail();
+    }
+
+    bool finish(QString *error) override
+    {
+        if (m_painter.isActive() && !m_painter.end())
+            fail();
+        if (!m_failure.isEmpty() && error)
+            *error = m_failure;
+        return m_failure.isEmpty();
+    }
+
+private:
+    QFontMetricsF metrics() const { return QFontMetricsF(m_font, m_printer.get()); }
+
+    // Lays out one line of text, its lines one text height apart; returns how
+    // many lines it took.
+    int layOut(QTextLayout &layout, qreal wrapWidth) const
+    {
+        QTextOption option;
+        option.setWrapMode(wrapWidth > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                         : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        const qreal step = metrics().height();
+        const qreal width = wrapWidth > 0 ? wrapWidth * m_scale : 1e9;
+        int lines = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, lines * step));
+            ++lines;
+        }
+        layout.endLayout();
+        return std::max(lines, 1);
+    }
+
+    void fail()
+    {
+        if (!m_failure.isEmpty())
+            return;
+        if (m_printer->outputFormat() == QPrinter::PdfFormat)
+            m_failure = QStringLiteral("The file %1 could not be written.")
+                            .arg(QDir::toNativeSeparators(m_printer->outputFileName()));
+        else
+            m_failure = QStringLiteral("The printer %1 reported an error.")
+                            .arg(m_printer->printerName());
+    }
+
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_painter;
+    QFont m_font;
+    qreal m_scale = 1;
+    QString m_failure;
+};
+
+class QtPrinting : public Printing {
+public:
+    std::optional<PageSetup> pageSetupDialog() override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        QPageSetupDialog dialog(&printer, nullptr);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return PageSetup{printer.pageLayout()};
+    }
+
+    std::unique_ptr<PageCanvas> printerDialog(const PageSetup *setup) override
+    {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (setup)
+            printer->setPageLayout(setup->layout);
+        QPrintDialog dialog(printer.get(), nullptr);
+        // Every page is printed: the dialog offers no page range.
+        dialog.setOptions(dialog.options() & ~QAbstractPrintDialog::PrintPageRange
+                          & ~QAbstractPrintDialog::PrintCurrentPage
+                          & ~QAbstractPrintDialog::PrintSelection);
+        if (dialog.exec() != QDialog::Accepted)
+            return nullptr;
+        return std::make_unique<QtPageCanvas>(std::move(printer));
+    }
+};
+
+Printing *g_installed = nullptr;
+
+} // namespace
+
+Printing &printing()
+{
+    static QtPrinting qtPrinting;
+    return g_installed ? *g_installed : qtPrinting;
+}
+
+void install(Printing *seam) { g_installed = seam; }
+
+std::unique_ptr<PageCanvas> pdfCanvas(const QString &path, const PageSetup *setup)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    if (setup)
+        printer->setPageLayout(setup->layout);
+    return std::make_unique<QtPageCanvas>(std::move(printer));
+}
+
+} // namespace platform

@@ -1,0 +1,109 @@
+// One real print: File > Print with the printer dialog choosing a PDF file,
+// drawn by QPainter on QPrinter and read back with pdftotext.
+#include "app/globals.h"
+#include "platform/doubles/printing.h"
+#include "platform/doubles/scripted.h"
+#include "platform/printing.h"
+#include "reports/printcommands.h"
+#include "support/files.h"
+#include "support/fixture.h"
+#include "support/session.h"
+#include "support/testmain.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace globals;
+
+namespace {
+
+QString pdfText(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestPdfPrint : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wordListToPdf()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("words.sqlite");
+        QList<fixture::Word> words;
+        for (int i = 1; i <= 60; ++i)
+            words.append({.word = QStringLiteral("word%1").arg(i),
+                          .meaning = QStringLiteral("meaning number %1<br />second line").arg(i)});
+        words[0].meaning = QStringLiteral("the meaning of the first word is long enough to wrap "
+                                          "over more than one line of the meaning column, and "
+                                          "it goes on");
+        QVERIFY(fixture::createDatabase(path, words));
+        platform::Scripted scripted;
+        platform::ScriptedPrinting printing;
+        session::start(path);
+        pFontOfForeign = pPrintFontOfMeaning = QStringLiteral("DejaVu Sans");
+        intPrintSizeOfMeaning = 12;
+        const QString pdf = dir.filePath("list.pdf");
+        printing.makeCanvas = [&] { return platform::pdfCanvas(pdf); };
+        scripted.answers << platform::Answer::Action;
+        reports::printWordList();
+        QCOMPARE(scripted.shown.size(), 1); // the question, and no failure
+
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains("Vocabulary list, printed on"), qPrintable(text));
+        QVERIFY(text.contains("60 words)"));
+        QVERIFY(text.contains("Page 1"));
+        QVERIFY(text.contains("Page 2"));
+        QVERIFY(text.contains("word17"));
+        QVERIFY(text.contains("meaning number 17"));
+        // (The printed "ffi" and "fi" are ligatures: those words are not
+        // looked for.)
+        QVERIFY(text.contains("from 1 through 5"));
+        QVERIFY(text.contains("long enough"));
+        // Every entry is on some page, the last one too.
+        QVERIFY(text.contains("word60"));
+        QVERIFY(text.contains("meaning number 60"));
+        session::end();
+    }
+
+    // A file that cannot be written is reported when the job ends.
+    void unwritableFileIsReported()
+    {
+        QTemporaryDir dir;
+        QVERIFY(files::write(dir.filePath("plain"), "x"));
+        const QString pdf = dir.filePath("plain/list.pdf");
+        std::unique_ptr<platform::PageCanvas> canvas = platform::pdfCanvas(pdf);
+        canvas->setTextFont(QStringLiteral("DejaVu Sans"));
+        canvas->drawText(QStringLiteral("nothing"), 50, 54, 0);
+        canvas->nextPage();
+        QString error;
+        QVERIFY(!canvas->finish(&error));
+        QVERIFY2(error.contains(QStringLiteral("plain")), qPrintable(error));
+    }
+
+    // The canvas's units are points of the printable area.
+    void pointsOfThePrintableArea()
+    {
+        QTemporaryDir dir;
+        std::unique_ptr<platform::PageCanvas> canvas = platform::pdfCanvas(dir.filePath("x.pdf"));
+        canvas->setTextFont(QStringLiteral("DejaVu Sans"));
+        canvas->setTextSize(12);
+        const qreal height = canvas->textHeight();
+        QVERIFY2(height > 12 && height < 16, qPrintable(QString::number(height)));
+        const qreal width = canvas->stringWidth(QStringLiteral("mmmmmmmmmm"));
+        QVERIFY2(width > 60 && width < 140, qPrintable(QString::number(width)));
+        QCOMPARE(canvas->lineCount(QStringLiteral("a\rb\r\nc"), 0), 3);
+        QCOMPARE(canvas->lineCount(QString(40, 'm') + " " + QString(40, 'm'), width * 5), 2);
+        QVERIFY(canvas->pageHeight() > 600 && canvas->pageHeight() < 842);
+        QVERIFY(canvas->finish(nullptr));
+    }
+};
+
+LEXORUNDA_TEST_MAIN(TestPdfPrint)
+#include "tst_pdfprint.moc"
