@@ -1,11 +1,19 @@
 // File > Session preferences (and the Session button), Help > Help, the
-// window's About handler, and the commands whose windows are still to come.
+// window's About handler, File > Export database, and the commands whose
+// windows are still to come.
 #include "app/dlgAbout.h"
+#include "app/filetypes.h"
+#include "app/globals.h"
+#include "app/wholefile.h"
 #include "criteria/wndSearch.h"
 #include "drill/wndLexorunda.h"
 #include "platform/seams.h"
+#include "vocabulary/lineexport.h"
 
+#include <QDir>
 #include <QUrl>
+
+using globals::db;
 
 void wndLexorunda::fileSessionPreferences()
 {
@@ -48,4 +56,32 @@ bool wndLexorunda::_mSessioninformation_Action() { return false; }
 
 bool wndLexorunda::_mPrint_Action() { return false; }
 
-bool wndLexorunda::_mExportdatabase_Action() { return false; }
+// File > Export database: every word of the open database, as stored, to a
+// tab-separated text file. Pending grading changes are neither saved nor
+// asked about: the file shows the table as it is stored.
+bool wndLexorunda::_mExportdatabase_Action()
+{
+    // The rows are read whole before the dialog, so no read stays open on
+    // the database while the user chooses a file.
+    const lineexport::Text text = lineexport::exportText(db);
+    if (!text.ok) {
+        platform::msgBox(text.error);
+        return false;
+    }
+    const QString path = platform::fileDialogs().saveFile(
+        QString(), QStringLiteral("exported database.txt"), FileTypes::text().filter(), true);
+    if (path.isEmpty())
+        return false;
+    // Written whole: a file that cannot be made or written leaves any old
+    // file of that name as it was.
+    QString error;
+    if (app::writeWholeFile(path, text.bytes, &error) != app::WriteResult::Written) {
+        platform::msgBox(QStringLiteral("Unable to write the export file %1. No file was "
+                                        "changed.\r(%2)")
+                             .arg(QDir::toNativeSeparators(path), error));
+        return false;
+    }
+    platform::msgBox(QStringLiteral("Created the export file with ") + QString::number(text.words)
+                     + QStringLiteral(" words."));
+    return true;
+}

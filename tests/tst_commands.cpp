@@ -333,7 +333,7 @@ private slots:
         const QString card = w->lblWord->text();
         scripted->modalShown.clear();
         for (const char *name : {"mModifycurrentdatabase", "mSavedpreferences",
-                                 "mSessioninformation", "mPrint", "mExportdatabase"}) {
+                                 "mSessioninformation", "mPrint"}) {
             QVERIFY2(MenuDispatch::instance().choose(name), name);
             QVERIFY(scripted->shown.isEmpty());
             QVERIFY(scripted->modalShown.isEmpty());
