@@ -7,3 +7,4 @@ int benchSave(const QStringList &args);
 int benchImport(const QStringList &args);
 int benchSelect(const QStringList &args);
 int benchOpen(const QStringList &args);
+int benchExport(const QStringList &args);

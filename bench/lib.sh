@@ -180,3 +180,30 @@ measure_save() {
     report save "$ours_ms" "$shell_ms" ratio 1 || status=1
     return $status
 }
+
+# measure_export DB: File > Export database into a file against the shell
+# writing the same ten columns of the same ordered select to a file in tab
+# mode; the two files must be equal byte for byte. Goal: ratio 1.5 or less.
+measure_export() {
+    local db=$1 start ms shell_ms='' ours_ms='' status=0
+    for _ in $(seq "$runs"); do
+        rm -f "$work/ours-export.txt" "$work/shell-export.txt"
+        ms=$("$bench" export "$db" "$work/ours-export.txt" 2>"$work/export-messages.txt") || {
+            echo "export: the export failed:" >&2
+            cat "$work/export-messages.txt" >&2
+            return 1
+        }
+        keep_best ours_ms "$ms"
+        start=$(now_ms)
+        sqlite3 "$db" ".mode tabs" ".headers off" ".once $work/shell-export.txt" \
+            "SELECT dbGK, dbType, dbFrequency, dbWord, dbMeaning, dbPrincipalParts, dbSayWordFile,
+                    dbCounter, dbDifficulty, dbSetDiffWordAuto
+             FROM flash ORDER BY dbChapter, dbSequence"
+        keep_best shell_ms $(( $(now_ms) - start ))
+    done
+    cmp -s "$work/ours-export.txt" "$work/shell-export.txt" ||
+        { echo "export: the two files differ" >&2; cmp "$work/ours-export.txt" "$work/shell-export.txt" >&2; status=1; }
+    rm -f "$work/ours-export.txt" "$work/shell-export.txt"
+    report export "$ours_ms" "$shell_ms" ratio 1.5 || status=1
+    return $status
+}

@@ -19,6 +19,7 @@ const Command kCommands[] = {
     {"import", benchImport, "import FILE.txt OUT.sqlite [--fields LIST] [--language NAME]"},
     {"select", benchSelect, "select DB.sqlite [--list] [--sql]   time Get on the saved criteria"},
     {"open", benchOpen, "open DB.sqlite   time opening a database and selecting its words"},
+    {"export", benchExport, "export DB.sqlite OUT.txt   time File > Export database into OUT"},
 };
 
 } // namespace

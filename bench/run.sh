@@ -22,4 +22,5 @@ measure_import "$work/words.txt" || status=1
 measure_select "$work/words.sqlite" || status=1
 measure_open "$work/words.sqlite" || status=1
 measure_save "$work/words.sqlite" "$changes" || status=1
+measure_export "$work/words.sqlite" || status=1
 exit $status
