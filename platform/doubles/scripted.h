@@ -54,7 +54,7 @@ public:
                      bool confirmOverwrite) override;
 
     // --- fonts
-    QStringList installedFonts;   // families() answers these
+    QStringList installedFonts;   // families() answers these, as family names each once
     bool realFonts = false;       // answer the machine's real families instead
     // A width function; when unset, widths are measured with Qt's metrics.
     std::function<qreal(const QFont &, const QString &)> widthOf;
