@@ -38,7 +38,12 @@ bool wndLexorunda::_mSessionpreferences_Action()
 
 bool wndLexorunda::_mHelp_Action()
 {
-    platform::desktop().openUrl(QUrl(QLatin1String(helpAddress)));
+    // With no web browser to open it, the address is shown so that the user
+    // can open it elsewhere.
+    if (!platform::desktop().openUrl(QUrl(QLatin1String(helpAddress))))
+        platform::msgBox(QStringLiteral("Lexorunda could not open a web browser. You can read "
+                                        "the help at this address:\r\r")
+                         + QLatin1String(helpAddress));
     return false;
 }
 

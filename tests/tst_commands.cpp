@@ -305,13 +305,27 @@ private slots:
         QVERIFY(w->bbSession->isEnabled() && w->bbGet->isEnabled() && w->bbManual->isEnabled());
     }
 
+    // The help page in the browser; with no browser, its address in a message.
+    void help_data()
+    {
+        QTest::addColumn<bool>("browser");
+        QTest::newRow("browser") << true;
+        QTest::newRow("no browser") << false;
+    }
     void help()
     {
+        QFETCH(bool, browser);
         startWith(fourWords());
+        scripted->openUrlSucceeds = browser;
+        const QString address = "https://www.orvane.example/lexorunda/help";
         QVERIFY(MenuDispatch::instance().choose("mHelp"));
-        QCOMPARE(scripted->openedUrls,
-                 QList<QUrl>{QUrl("https://www.orvane.example/lexorunda/help")});
-        QVERIFY(scripted->shown.isEmpty());
+        QCOMPARE(scripted->openedUrls, QList<QUrl>{QUrl(address)});
+        if (browser) {
+            QVERIFY(scripted->shown.isEmpty());
+        } else {
+            QCOMPARE(scripted->shown.size(), 1);
+            QVERIFY(scripted->shown.first().endsWith("\r\r" + address));
+        }
     }
 
     void about()

@@ -140,7 +140,7 @@ int Scripted::exec(QDialog *dialog)
 bool Scripted::openUrl(const QUrl &url)
 {
     openedUrls << url;
-    return true;
+    return openUrlSucceeds;
 }
 
 void Scripted::quit(int exitCode) { quitCodes << exitCode; }

@@ -85,7 +85,8 @@ public:
     int exec(QDialog *dialog) override;
 
     // --- desktop
-    QList<QUrl> openedUrls;
+    QList<QUrl> openedUrls;        // every address asked for, opened or not
+    bool openUrlSucceeds = true;   // false: as if no browser were installed
     QList<int> quitCodes;
     bool openUrl(const QUrl &url) override;
     void quit(int exitCode) override;
