@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/wholefile.h"
 #include "criteria/wndSearch.h"
+#include "drill/grading.h"
 #include "drill/wndLexorunda.h"
 #include "platform/seams.h"
 #include "vocabulary/lineexport.h"
@@ -18,6 +19,13 @@ using globals::db;
 void wndLexorunda::fileSessionPreferences()
 {
     fileSaveChanges();
+    if (grading::hasPending()) {
+        // The changes could not be saved (the failure has been shown) and
+        // are still pending: the new selection that follows the window would
+        // ask the same question again and then refuse to drop them, so the
+        // drill stays as it is until they are saved or ignored.
+        return;
+    }
     resetAll();
     // A real exec() deletes the window as it returns: the pointer is not
     // used afterwards.

@@ -305,6 +305,35 @@ private slots:
         QVERIFY(w->bbSession->isEnabled() && w->bbGet->isEnabled() && w->bbManual->isEnabled());
     }
 
+    // A save that fails before the criteria window: one question, its
+    // failure, and the drill as it was with the changes still pending.
+    void sessionPreferencesAfterAFailedSave()
+    {
+        startWith(fourWords());
+        run({"get", "manual", "next", "right"});
+        const QList<qint64> order = arrRandom;
+        const QString card = w->lblWord->text();
+        db.close();
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        QVERIFY(db.open());
+        scripted->shown.clear();
+        scripted->modalShown.clear();
+        scripted->questionsAsked = 0;
+        scripted->answers << platform::Answer::Action << platform::Answer::Action;
+
+        w->bbSession->click();
+        flushDeletes();
+        QCOMPARE(scripted->questionsAsked, 1);
+        QCOMPARE(scripted->shown.size(), 2);
+        QCOMPARE(scripted->shown.first(), kSaveQuestion);
+        QVERIFY(scripted->modalShown.isEmpty());
+        QVERIFY(bolDirty);
+        QCOMPARE(arrRandom, order);
+        QCOMPARE(w->lblWord->text(), card);
+        QCOMPARE(fixture::select(path, "SELECT dbCounter FROM flash WHERE dbSequence = 1")
+                     .value(0).value(0).toInt(), 4);
+    }
+
     // The help page in the browser; with no browser, its address in a message.
     void help_data()
     {
