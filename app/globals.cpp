@@ -87,6 +87,8 @@ void createAppPreferences()
 
 void getAppPreferences()
 {
+    // A write killed before it ended may have left its temporary file.
+    settings::removeLeftovers();
     QFile file(settings::filePath());
     if (!file.exists()) {
         createAppPreferences();
