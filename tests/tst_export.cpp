@@ -90,19 +90,33 @@ private slots:
         const auto ten = [](QByteArray word, QByteArray meaning) {
             return QList<QByteArray>{"1", "N", "5", word, meaning, "p", "s", "4", "3", "1"};
         };
-        QTest::newRow("plain") << ten("logos", "word") << QByteArray("1\tN\t5\tlogos\tword\tp\ts\t4\t3\t1\n");
+        QTest::newRow("plain")
+            << ten("logos", "word")
+            << QByteArray("1\tN\t5\tlogos\tword\tp\ts\t4\t3\t1\n");
         QTest::newRow("all empty") << QList<QByteArray>(10) << QByteArray("\t\t\t\t\t\t\t\t\t\n");
         QTest::newRow("marks and quotes as stored")
             << ten("\"a\"", "one<br />two & <three>")
             << QByteArray("1\tN\t5\t\"a\"\tone<br />two & <three>\tp\ts\t4\t3\t1\n");
-        QTest::newRow("CR LF") << ten("a", "one\r\ntwo") << QByteArray("1\tN\t5\ta\tone<br />two\tp\ts\t4\t3\t1\n");
-        QTest::newRow("lone CR") << ten("a", "one\rtwo") << QByteArray("1\tN\t5\ta\tone<br />two\tp\ts\t4\t3\t1\n");
-        QTest::newRow("lone LF") << ten("a", "one\ntwo") << QByteArray("1\tN\t5\ta\tone<br />two\tp\ts\t4\t3\t1\n");
+        QTest::newRow("CR LF")
+            << ten("a", "one\r\ntwo")
+            << QByteArray("1\tN\t5\ta\tone<br />two\tp\ts\t4\t3\t1\n");
+        QTest::newRow("lone CR")
+            << ten("a", "one\rtwo")
+            << QByteArray("1\tN\t5\ta\tone<br />two\tp\ts\t4\t3\t1\n");
+        QTest::newRow("lone LF")
+            << ten("a", "one\ntwo")
+            << QByteArray("1\tN\t5\ta\tone<br />two\tp\ts\t4\t3\t1\n");
         QTest::newRow("LF CR is two breaks")
             << ten("a", "\n\r") << QByteArray("1\tN\t5\ta\t<br /><br />\tp\ts\t4\t3\t1\n");
-        QTest::newRow("CR at the end") << ten("a\r", "b") << QByteArray("1\tN\t5\ta<br />\tb\tp\ts\t4\t3\t1\n");
-        QTest::newRow("tabs") << ten("\ta\tb\t", "c") << QByteArray("1\tN\t5\t a b \tc\tp\ts\t4\t3\t1\n");
-        QTest::newRow("UTF-8 untouched") << ten("λόγος", "слово") << QByteArray("1\tN\t5\tλόγος\tслово\tp\ts\t4\t3\t1\n");
+        QTest::newRow("CR at the end")
+            << ten("a\r", "b")
+            << QByteArray("1\tN\t5\ta<br />\tb\tp\ts\t4\t3\t1\n");
+        QTest::newRow("tabs")
+            << ten("\ta\tb\t", "c")
+            << QByteArray("1\tN\t5\t a b \tc\tp\ts\t4\t3\t1\n");
+        QTest::newRow("UTF-8 untouched")
+            << ten("λόγος", "слово")
+            << QByteArray("1\tN\t5\tλόγος\tслово\tp\ts\t4\t3\t1\n");
     }
     void line()
     {

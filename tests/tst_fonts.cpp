@@ -69,7 +69,8 @@ private slots:
 
     void chooserLayout()
     {
-        scripted->installedFonts = {"Zapf", "arial", "C059 [UKWN]", "Bodoni", "arial", "C059 [URW]"};
+        scripted->installedFonts = {"Zapf",  "arial", "C059 [UKWN]",
+                                    "Bodoni", "arial", "C059 [URW]"};
         QPointer<dlgFont> chooser = dlgFont::instance();
         QCOMPARE(chooser->windowTitle(), QStringLiteral("Missing font"));
         QCOMPARE(chooser->size(), QSize(352, 248));
