@@ -1,12 +1,12 @@
 #include "app/globals.h"
 #include "app/menu.h"
 #include "app/settingsfile.h"
+#include "app/wholefile.h"
 #include "platform/errors.h"
 #include "platform/seams.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace globals {
 
@@ -45,27 +45,14 @@ QStringList currentKeys()
     return keys;
 }
 
-enum class WriteResult { Written, NotOpened, NotWritten };
+using app::WriteResult;
 
-// The whole file is written through QSaveFile: a failed write leaves the old
-// file as it was.
+// The settings file is written whole, its folder made first: a failed write
+// leaves the old file as it was.
 WriteResult writeFile(const settings::Values &values, QString *error)
 {
     QDir().mkpath(settings::folderPath());
-    QSaveFile file(settings::filePath());
-    // Unbuffered: a buffered QSaveFile can miss a write that fails during its
-    // final flush (a full disk) and commit a cut file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return WriteResult::NotOpened;
-    }
-    const QByteArray bytes = settings::fileText(values);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return WriteResult::NotWritten;
-    }
-    return WriteResult::Written;
+    return app::writeWholeFile(settings::filePath(), settings::fileText(values), error);
 }
 
 } // namespace
@@ -100,6 +87,8 @@ void createAppPreferences()
 
 void getAppPreferences()
 {
+    // A write killed before it ended may have left its temporary file.
+    settings::removeLeftovers();
     QFile file(settings::filePath());
     if (!file.exists()) {
         createAppPreferences();

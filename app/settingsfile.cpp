@@ -2,7 +2,11 @@
 #include "app/textutil.h"
 #include "platform/seams.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace settings {
 
@@ -11,6 +15,19 @@ QString folderPath() { return platform::folders().path(platform::Folder::AppData
 QString filePath()
 {
     return QDir(folderPath()).filePath(QLatin1String(kIdentifier) + QStringLiteral(".xml"));
+}
+
+void removeLeftovers()
+{
+    const QString name = QLatin1String(kIdentifier) + QStringLiteral(".xml");
+    static const QRegularExpression leftover(QStringLiteral("^%1\\.?[A-Za-z0-9]{6}$")
+                                                 .arg(QRegularExpression::escape(name)));
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QFileInfoList candidates =
+        QDir(folderPath()).entryInfoList({name + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo &file : candidates)
+        if (leftover.match(file.fileName()).hasMatch() && file.lastModified().toUTC() < before)
+            QFile::remove(file.filePath());
 }
 
 const QStringList &keyNames()

@@ -14,6 +14,13 @@ inline constexpr char kIdentifier[] = "com.orvane.lexorunda";
 QString folderPath();
 QString filePath();
 
+// Removes the temporary file that a write of the settings file leaves beside
+// it when the program is killed during the write (QSaveFile's "<file
+// name>.XXXXXX", six letters or digits), once it is a minute old: a younger
+// one may belong to a write of another copy of the program under way. Other
+// files are left alone.
+void removeLeftovers();
+
 struct Values {
     qint64 top = 50;
     qint64 left = 10;

@@ -9,3 +9,4 @@ int benchSelect(const QStringList &args);
 int benchOpen(const QStringList &args);
 int benchEditor(const QStringList &args);
 int benchPrint(const QStringList &args);
+int benchExport(const QStringList &args);

@@ -58,16 +58,17 @@ import_words() {
 # report NAME OURS-MS SHELL-MS GOAL-KIND GOAL: prints the line and returns 1
 # when the goal is missed. GOAL-KIND "ratio": our time may be at most GOAL
 # times the shell's; "ms": our time must stay under GOAL milliseconds;
-# "both": GOAL is MS/RATIO and both must hold.
+# "ms-ratio": both, GOAL given as MS:RATIO.
 report() {
     awk -v name="$1" -v a="$2" -v b="$3" -v kind="$4" -v goal="$5" 'BEGIN {
         ratio = b > 0 ? a / b : 0
-        if (kind == "ratio") { met = ratio <= goal; text = "ratio " goal " or less" }
-        else if (kind == "both") {
-            split(goal, g, "/")
-            met = a < g[1] && ratio <= g[2]; text = "<" g[1] " ms, ratio " g[2]
+        if (kind == "ratio")   { met = ratio <= goal; text = "ratio " goal " or less" }
+        else if (kind == "ms") { met = a < goal;      text = "under " goal " ms" }
+        else {
+            split(goal, g, ":")
+            met = a < g[1] && ratio <= g[2]
+            text = "under " g[1] " ms, ratio " g[2] " or less"
         }
-        else                 { met = a < goal;      text = "under " goal " ms" }
         printf "%-7s ours %6d ms   sqlite3 %6d ms   ratio %5.2f   goal: %-16s %s\n",
             name, a, b, ratio, text, met ? "met" : "MISSED"
         exit !met
@@ -101,46 +102,57 @@ measure_import() {
     return $status
 }
 
-# The selection statement of a database's saved criteria, its values written in.
+# The statement that Get runs for a database's saved criteria (the sequence
+# numbers of the selected words, in drill order), its values written in.
 saved_selection() {
     "$bench" select "$1" --sql 2>/dev/null | sed -n '/^--written$/{n;p;}'
 }
 
+# check_selection DB STATEMENT NAME: the shell's rows of the statement must be
+# the words that Get selects, in the same order.
+check_selection() {
+    "$bench" select "$1" --list 2>/dev/null | sed '1,/^--list$/d' >"$work/ours-list.txt"
+    sqlite3 "$1" "$2" >"$work/shell-list.txt"
+    cmp -s "$work/ours-list.txt" "$work/shell-list.txt" || {
+        echo "$3: Get selected $(wc -l <"$work/ours-list.txt") words," \
+             "sqlite3 $(wc -l <"$work/shell-list.txt"), or in another order" >&2
+        return 1
+    }
+}
+
 # measure_select DB: Get on the saved criteria against the shell running the
-# same SELECT. Goal: ratio 2 or less.
+# same statement (sequence numbers only, same order) into /dev/null. Goal:
+# ratio 1.2 or less.
 measure_select() {
-    local db=$1 statement start shell_ms='' ours_ms='' our_rows status=0
+    local db=$1 statement start shell_ms='' ours_ms='' status=0
     statement=$(saved_selection "$db")
     for _ in $(seq "$runs"); do
-        "$bench" select "$db" >"$work/select.txt" 2>/dev/null
-        our_rows=$(sed -n 1p "$work/select.txt")
-        keep_best ours_ms "$(sed -n 2p "$work/select.txt")"
+        keep_best ours_ms "$("$bench" select "$db" 2>/dev/null | sed -n 2p)"
         start=$(now_ms)
-        sqlite3 "$db" "$statement" >"$work/shell.txt"
+        sqlite3 "$db" "$statement" >/dev/null
         keep_best shell_ms $(( $(now_ms) - start ))
     done
-    [ "$our_rows" = "$(wc -l <"$work/shell.txt")" ] ||
-        { echo "select: Get found $our_rows words, sqlite3 $(wc -l <"$work/shell.txt")" >&2; status=1; }
-    report select "$ours_ms" "$shell_ms" ratio 2 || status=1
+    check_selection "$db" "$statement" select || status=1
+    report select "$ours_ms" "$shell_ms" ratio 1.2 || status=1
     return $status
 }
 
 # measure_open DB: opening the database (connection, saved preferences, font
-# checks, Get) against the shell reading the preferences row and running the
-# same SELECT. Goal: under 50 ms.
+# checks, Get) against the shell running Get's statement alone into
+# /dev/null. Goal: under 50 ms and ratio 1.2 or less.
 measure_open() {
     local db=$1 statement start shell_ms='' ours_ms='' selected status=0
     statement=$(saved_selection "$db")
     for _ in $(seq "$runs"); do
         keep_best ours_ms "$("$bench" open "$db" 2>"$work/open-messages.txt")"
         start=$(now_ms)
-        sqlite3 "$db" "SELECT * FROM codes LIMIT 1" "$statement" >"$work/shell.txt"
+        sqlite3 "$db" "$statement" >/dev/null
         keep_best shell_ms $(( $(now_ms) - start ))
     done
     selected=$(sed -n 's/^words selected: //p' "$work/open-messages.txt")
-    [ "$selected" = "$(( $(wc -l <"$work/shell.txt") - 1 ))" ] ||
-        { echo "open: $selected words selected, sqlite3 found $(( $(wc -l <"$work/shell.txt") - 1 ))" >&2; status=1; }
-    report open "$ours_ms" "$shell_ms" ms 50 || status=1
+    [ "$selected" = "$(sqlite3 "$db" "SELECT count(*) FROM ($statement)")" ] ||
+        { echo "open: $selected words selected, not as many as the statement gives" >&2; status=1; }
+    report open "$ours_ms" "$shell_ms" ms-ratio 50:1.2 || status=1
     return $status
 }
 
@@ -200,7 +212,7 @@ measure_editor() {
     listed=$(sed -n 's/^words listed: //p' "$work/editor-messages.txt")
     [ "$listed" = "$(wc -l <"$work/shell.txt")" ] ||
         { echo "editor: $listed words listed, sqlite3 found $(wc -l <"$work/shell.txt")" >&2; status=1; }
-    report editor "$ours_ms" "$shell_ms" both 100/3 || status=1
+    report editor "$ours_ms" "$shell_ms" ms-ratio 100:3 || status=1
     return $status
 }
 
@@ -225,5 +237,32 @@ measure_print() {
             "print", s, a, l, b, ratio, "ratio 12 or less", met ? "met" : "MISSED"
         exit !met
     }' || status=1
+    return $status
+}
+
+# measure_export DB: File > Export database into a file against the shell
+# writing the same ten columns of the same ordered select to a file in tab
+# mode; the two files must be equal byte for byte. Goal: ratio 1.5 or less.
+measure_export() {
+    local db=$1 start ms shell_ms='' ours_ms='' status=0
+    for _ in $(seq "$runs"); do
+        rm -f "$work/ours-export.txt" "$work/shell-export.txt"
+        ms=$("$bench" export "$db" "$work/ours-export.txt" 2>"$work/export-messages.txt") || {
+            echo "export: the export failed:" >&2
+            cat "$work/export-messages.txt" >&2
+            return 1
+        }
+        keep_best ours_ms "$ms"
+        start=$(now_ms)
+        sqlite3 "$db" ".mode tabs" ".headers off" ".once $work/shell-export.txt" \
+            "SELECT dbGK, dbType, dbFrequency, dbWord, dbMeaning, dbPrincipalParts, dbSayWordFile,
+                    dbCounter, dbDifficulty, dbSetDiffWordAuto
+             FROM flash ORDER BY dbChapter, dbSequence"
+        keep_best shell_ms $(( $(now_ms) - start ))
+    done
+    cmp -s "$work/ours-export.txt" "$work/shell-export.txt" ||
+        { echo "export: the two files differ" >&2; cmp "$work/ours-export.txt" "$work/shell-export.txt" >&2; status=1; }
+    rm -f "$work/ours-export.txt" "$work/shell-export.txt"
+    report export "$ours_ms" "$shell_ms" ratio 1.5 || status=1
     return $status
 }

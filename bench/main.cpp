@@ -21,6 +21,7 @@ const Command kCommands[] = {
     {"open", benchOpen, "open DB.sqlite   time opening a database and selecting its words"},
     {"editor", benchEditor, "editor DB.sqlite   time File > Modify current database to the first word shown"},
     {"print", benchPrint, "print DB.sqlite N [OUT.pdf]   time File > Print of the first N words to a PDF file"},
+    {"export", benchExport, "export DB.sqlite OUT.txt   time File > Export database into OUT"},
 };
 
 } // namespace

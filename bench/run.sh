@@ -27,4 +27,5 @@ measure_save "$work/words.sqlite" "$changes" || status=1
 measure_editor "$work/words.sqlite" || status=1
 printed=$(( words < 10000 ? words : 10000 ))
 measure_print "$work/words.sqlite" $(( printed / 10 > 0 ? printed / 10 : 1 )) "$printed" || status=1
+measure_export "$work/words.sqlite" || status=1
 exit $status

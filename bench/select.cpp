@@ -26,6 +26,11 @@ int benchSelect(const QStringList &args)
         err << "usage: lexorunda-bench select DB.sqlite [--list] [--sql]\n";
         return 2;
     }
+    // Opening a file that is not there would create it.
+    if (!QFileInfo(args[0]).isFile()) {
+        err << "no such database: " << args[0] << '\n';
+        return 1;
+    }
     platform::Scripted scripted;
     scripted.onMessage = [&err](const QString &text) {
         err << platform::displayText(text) << '\n';
@@ -77,7 +82,9 @@ int benchSelect(const QStringList &args)
                     out << arrRandom[i] << '\n';
             }
             if (sql) {
-                const selection::Statement statement = window->wordsHarlune();
+                // The statement as Get runs it: the sequence numbers only.
+                const selection::Statement statement =
+                    selection::keysOnly(window->wordsHarlune());
                 out << "--sql\n" << statement.sql << '\n';
                 for (const QVariant &value : statement.values)
                     out << value.toString() << '\n';

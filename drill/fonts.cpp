@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/enginemessage.h"
+#include "platform/fontnames.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -31,8 +32,11 @@ Check printMeaningCheck()
 
 bool isInstalled(const QString &name, const QStringList &installed)
 {
+    const QString family = platform::familyName(name);
+    if (family.isEmpty())
+        return false;
     for (const QString &font : installed)
-        if (font.compare(name, Qt::CaseInsensitive) == 0 && !name.isEmpty())
+        if (platform::familyName(font).compare(family, Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }

@@ -25,7 +25,8 @@ Check meaningCheck();
 Check printMeaningCheck();
 
 // True when one of the installed fonts has this name, compared as whole
-// names without regard to letter case. An empty name matches none.
+// family names (a foundry tag on either side left out) without regard to
+// letter case. An empty name matches none.
 bool isInstalled(const QString &name, const QStringList &installed);
 
 // The chooser's prompt: the opening, the saved name in parentheses when there

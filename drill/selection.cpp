@@ -94,6 +94,16 @@ Statement build(const Criteria &c)
     return s;
 }
 
+Statement keysOnly(const Statement &statement)
+{
+    // Asking for the key from the statement as a subquery lets SQLite drop
+    // the other columns before it sorts, which makes a large selection
+    // several times faster; the rows and their order are those of the
+    // statement itself.
+    return {QStringLiteral("select rowID from (") + statement.sql + QStringLiteral(")"),
+            statement.values};
+}
+
 Result run(const QSqlDatabase &db, const Statement &statement)
 {
     Result result;
@@ -104,14 +114,11 @@ Result run(const QSqlDatabase &db, const Statement &statement)
         query.finish();
         return result;
     };
-    // Only the first column, the row's key, is read. Asking for it from the
-    // statement as a subquery lets SQLite drop the other columns before it
-    // sorts, which makes a large selection several times faster; the rows
-    // and their order are those of the statement itself.
-    if (!query.prepare(QStringLiteral("select rowID from (") + statement.sql
-                       + QStringLiteral(")")))
+    // Only the row's key is read.
+    const Statement keys = keysOnly(statement);
+    if (!query.prepare(keys.sql))
         return fail();
-    for (const QVariant &value : statement.values)
+    for (const QVariant &value : keys.values)
         query.addBindValue(value);
     if (!query.exec())
         return fail();

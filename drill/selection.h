@@ -48,6 +48,10 @@ struct Result {
     QList<qint64> sequences;      // dbSequence of each row, in the engine's order
 };
 
+// The statement that run() executes for a selection statement: the same rows
+// in the same order, with the sequence number as their only column.
+Statement keysOnly(const Statement &statement);
+
 // Runs the statement forward-only on the connection, reads every row's
 // sequence number and finishes the query, so that it holds no lock.
 Result run(const QSqlDatabase &db, const Statement &statement);

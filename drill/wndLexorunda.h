@@ -155,13 +155,15 @@ public:
     bool _mSavedpreferences_Action();
     bool _mHelp_Action();
     bool _mAbout_Action();
-    // Registered so that their items reach the window; their windows come
-    // later, and until then they do nothing.
+    // File > Modify current database: offers to save pending changes, resets
+    // the drill and shows the word editor modally.
     bool _mModifycurrentdatabase_Action();
     // File > Session information: shows the session window modally.
     bool _mSessioninformation_Action();
     // File > Print: runs filePrint.
     bool _mPrint_Action();
+    // File > Export database: writes every word of the open database to a
+    // text file.
     bool _mExportdatabase_Action();
     // Prints the word list of the current selection, after a question and
     // the page set-up and printer dialogs.

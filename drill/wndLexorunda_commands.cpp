@@ -1,21 +1,37 @@
 // File > Session preferences (and the Session button), File > Saved
-// preferences, File > Session information, File > Print, Help > Help, the
-// window's About handler, and the commands whose windows are still to come.
+// preferences, File > Modify current database, File > Session information,
+// File > Print, File > Export database, Help > Help and the window's About
+// handler.
 #include "app/dlgAbout.h"
+#include "app/filetypes.h"
+#include "app/globals.h"
+#include "app/wholefile.h"
 #include "criteria/wndSearch.h"
+#include "drill/grading.h"
 #include "drill/wndLexorunda.h"
 #include "platform/seams.h"
 #include "preferences/wndPreferences.h"
-#include "vocabulary/wndModify.h"
 #include "reports/printcommands.h"
 #include "reports/wndSession.h"
+#include "vocabulary/lineexport.h"
+#include "vocabulary/wndModify.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QUrl>
+
+using globals::db;
 
 void wndLexorunda::fileSessionPreferences()
 {
     fileSaveChanges();
+    if (grading::hasPending()) {
+        // The changes could not be saved (the failure has been shown) and
+        // are still pending: the new selection that follows the window would
+        // ask the same question again and then refuse to drop them, so the
+        // drill stays as it is until they are saved or ignored.
+        return;
+    }
     resetAll();
     // A real exec() deletes the window as it returns: the pointer is not
     // used afterwards.
@@ -36,7 +52,12 @@ bool wndLexorunda::_mSessionpreferences_Action()
 
 bool wndLexorunda::_mHelp_Action()
 {
-    platform::desktop().openUrl(QUrl(QLatin1String(helpAddress)));
+    // With no web browser to open it, the address is shown so that the user
+    // can open it elsewhere.
+    if (!platform::desktop().openUrl(QUrl(QLatin1String(helpAddress))))
+        platform::msgBox(QStringLiteral("Lexorunda could not open a web browser. You can read "
+                                        "the help at this address:\r\r")
+                         + QLatin1String(helpAddress));
     return false;
 }
 
@@ -91,4 +112,32 @@ bool wndLexorunda::_mPrint_Action()
 
 void wndLexorunda::filePrint() { reports::printWordList(); }
 
-bool wndLexorunda::_mExportdatabase_Action() { return false; }
+// File > Export database: every word of the open database, as stored, to a
+// tab-separated text file. Pending grading changes are neither saved nor
+// asked about: the file shows the table as it is stored.
+bool wndLexorunda::_mExportdatabase_Action()
+{
+    // The rows are read whole before the dialog, so no read stays open on
+    // the database while the user chooses a file.
+    const lineexport::Text text = lineexport::exportText(db);
+    if (!text.ok) {
+        platform::msgBox(text.error);
+        return false;
+    }
+    const QString path = platform::fileDialogs().saveFile(
+        QString(), QStringLiteral("exported database.txt"), FileTypes::text().filter(), true);
+    if (path.isEmpty())
+        return false;
+    // Written whole: a file that cannot be made or written leaves any old
+    // file of that name as it was.
+    QString error;
+    if (app::writeWholeFile(path, text.bytes, &error) != app::WriteResult::Written) {
+        platform::msgBox(QStringLiteral("Unable to write the export file %1. No file was "
+                                        "changed.\r(%2)")
+                             .arg(QDir::toNativeSeparators(path), error));
+        return false;
+    }
+    platform::msgBox(QStringLiteral("Created the export file with ") + QString::number(text.words)
+                     + QStringLiteral(" words."));
+    return true;
+}

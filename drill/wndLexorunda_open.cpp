@@ -14,6 +14,7 @@
 #include "drill/wndLexorunda.h"
 #include "platform/errors.h"
 #include "preferences/savedcriteria.h"
+#include "platform/fontnames.h"
 #include "platform/seams.h"
 
 #include <QCheckBox>
@@ -34,8 +35,12 @@ namespace {
 // without fonts) keeps the saved one.
 void checkFont(const fonts::Check &check)
 {
-    if (fonts::isInstalled(*check.saved, platform::fonts().families()))
+    if (fonts::isInstalled(*check.saved, platform::fonts().families())) {
+        // A name saved with a foundry tag goes on as the family alone, so
+        // that the next store of the preferences keeps the family only.
+        *check.saved = platform::familyName(*check.saved);
         return;
+    }
     QPointer<dlgFont> chooser = dlgFont::instance();
     chooser->setPrompt(fonts::prompt(check.opening, *check.saved));
     platform::modal().exec(chooser);

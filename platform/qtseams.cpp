@@ -2,6 +2,7 @@
 // whichever implementation is installed.
 #include "platform/seams.h"
 #include "platform/errors.h"
+#include "platform/fontnames.h"
 
 #include <QApplication>
 #include <QAudioOutput>
@@ -102,7 +103,7 @@ public:
 
 class QtFonts : public Fonts {
 public:
-    QStringList families() override { return QFontDatabase::families(); }
+    QStringList families() override { return familyNames(QFontDatabase::families()); }
     qreal textWidth(const QFont &font, const QString &text) override
     {
         return QFontMetricsF(font).horizontalAdvance(text);

@@ -55,7 +55,8 @@ public:
 class Fonts {
 public:
     virtual ~Fonts() = default;
-    // The installed font families, in the order the system lists them.
+    // The installed font families, in the order the system lists them: family
+    // names only, without a foundry tag, each once (platform/fontnames.h).
     virtual QStringList families() = 0;
     // The width of a text drawn in a font, in logical units.
     virtual qreal textWidth(const QFont &font, const QString &text) = 0;

@@ -305,13 +305,56 @@ private slots:
         QVERIFY(w->bbSession->isEnabled() && w->bbGet->isEnabled() && w->bbManual->isEnabled());
     }
 
-    void help()
+    // A save that fails before the criteria window: one question, its
+    // failure, and the drill as it was with the changes still pending.
+    void sessionPreferencesAfterAFailedSave()
     {
         startWith(fourWords());
+        run({"get", "manual", "next", "right"});
+        const QList<qint64> order = arrRandom;
+        const QString card = w->lblWord->text();
+        db.close();
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        QVERIFY(db.open());
+        scripted->shown.clear();
+        scripted->modalShown.clear();
+        scripted->questionsAsked = 0;
+        scripted->answers << platform::Answer::Action << platform::Answer::Action;
+
+        w->bbSession->click();
+        flushDeletes();
+        QCOMPARE(scripted->questionsAsked, 1);
+        QCOMPARE(scripted->shown.size(), 2);
+        QCOMPARE(scripted->shown.first(), kSaveQuestion);
+        QVERIFY(scripted->modalShown.isEmpty());
+        QVERIFY(bolDirty);
+        QCOMPARE(arrRandom, order);
+        QCOMPARE(w->lblWord->text(), card);
+        QCOMPARE(fixture::select(path, "SELECT dbCounter FROM flash WHERE dbSequence = 1")
+                     .value(0).value(0).toInt(), 4);
+    }
+
+    // The help page in the browser; with no browser, its address in a message.
+    void help_data()
+    {
+        QTest::addColumn<bool>("browser");
+        QTest::newRow("browser") << true;
+        QTest::newRow("no browser") << false;
+    }
+    void help()
+    {
+        QFETCH(bool, browser);
+        startWith(fourWords());
+        scripted->openUrlSucceeds = browser;
+        const QString address = "https://www.orvane.example/lexorunda/help";
         QVERIFY(MenuDispatch::instance().choose("mHelp"));
-        QCOMPARE(scripted->openedUrls,
-                 QList<QUrl>{QUrl("https://www.orvane.example/lexorunda/help")});
-        QVERIFY(scripted->shown.isEmpty());
+        QCOMPARE(scripted->openedUrls, QList<QUrl>{QUrl(address)});
+        if (browser) {
+            QVERIFY(scripted->shown.isEmpty());
+        } else {
+            QCOMPARE(scripted->shown.size(), 1);
+            QVERIFY(scripted->shown.first().endsWith("\r\r" + address));
+        }
     }
 
     void about()
@@ -322,25 +365,6 @@ private slots:
         QVERIFY(about && about->isVisible());
         about->clickToClose();
         flushDeletes();
-    }
-
-    // Their windows come later: choosing them changes nothing for now.
-    void commandsStillToCome()
-    {
-        startWith(fourWords());
-        run({"get", "manual", "next", "right"});
-        const QList<qint64> order = arrRandom;
-        const QString card = w->lblWord->text();
-        scripted->modalShown.clear();
-        for (const char *name : {
-                                 "mExportdatabase"}) {
-            QVERIFY2(MenuDispatch::instance().choose(name), name);
-            QVERIFY(scripted->shown.isEmpty());
-            QVERIFY(scripted->modalShown.isEmpty());
-            QCOMPARE(arrRandom, order);
-            QCOMPARE(w->lblWord->text(), card);
-            QVERIFY(bolDirty);
-        }
     }
 };
 

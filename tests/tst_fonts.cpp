@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "drill/fonts.h"
 #include "drill/wndLexorunda.h"
+#include "platform/fontnames.h"
 #include "platform/layout.h"
 #include "platform/doubles/scripted.h"
 #include "support/fixture.h"
@@ -68,15 +69,17 @@ private slots:
 
     void chooserLayout()
     {
-        scripted->installedFonts = {"Zapf", "arial", "Bodoni", "arial"};
+        scripted->installedFonts = {"Zapf",  "arial", "C059 [UKWN]",
+                                    "Bodoni", "arial", "C059 [URW]"};
         QPointer<dlgFont> chooser = dlgFont::instance();
         QCOMPARE(chooser->windowTitle(), QStringLiteral("Missing font"));
         QCOMPARE(chooser->size(), QSize(352, 248));
         QCOMPARE(chooser->minimumSize(), chooser->maximumSize());
         QVERIFY(!(chooser->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(chooser->pos(), platform::centredOver(platform::firstScreenArea(), {352, 248}));
-        // The platform's order, nothing sorted or merged, the first one chosen.
-        QCOMPARE(rowsOf(chooser->popFont), (QStringList{"Zapf", "arial", "Bodoni", "arial"}));
+        // The platform's order, nothing sorted, each family once without its
+        // foundry tag, the first one chosen.
+        QCOMPARE(rowsOf(chooser->popFont), (QStringList{"Zapf", "arial", "C059", "Bodoni"}));
         QCOMPARE(chooser->popFont->currentIndex(), 0);
         QCOMPARE(chooser->popFont->geometry(), QRect(20, 172, 142, 20));
         QCOMPARE(chooser->btnOK->text(), QStringLiteral("Select this font"));
@@ -158,6 +161,52 @@ private slots:
         QTest::newRow("longer than a name") << "Arial Black" << QStringList{"Arial"} << false;
         QTest::newRow("empty name") << "" << QStringList{"Arial", ""} << false;
         QTest::newRow("no fonts") << "Arial" << QStringList{} << false;
+        QTest::newRow("saved with a foundry tag")
+            << "C059 [UKWN]" << QStringList{"Arial", "C059"} << true;
+        QTest::newRow("installed with a foundry tag")
+            << "c059" << QStringList{"C059 [URW]"} << true;
+        QTest::newRow("a tag on another family")
+            << "C059 [UKWN]" << QStringList{"UKWN", "C05"} << false;
+        QTest::newRow("a tag alone") << " [UKWN]" << QStringList{"", "UKWN"} << false;
+    }
+
+    // What the program stores and compares: the family alone.
+    void familyNames_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("families");
+        QTest::newRow("no tags") << QStringList{"Arial", "DejaVu Sans"}
+                                 << QStringList{"Arial", "DejaVu Sans"};
+        QTest::newRow("tags, each family once")
+            << QStringList{"C059 [UKWN]", "Arial", "C059 [URW]", "C059"}
+            << QStringList{"C059", "Arial"};
+        QTest::newRow("names differing in letter case stay")
+            << QStringList{"arial", "Arial [Foundry]", "arial [Other]"}
+            << QStringList{"arial", "Arial"};
+        QTest::newRow("brackets that are no tag")
+            << QStringList{"[Bracket]", "Odd]", "A [b] [c]", "A [b]c]", "Sans [x]"}
+            << QStringList{"[Bracket]", "Odd]", "A [b]", "A [b]c]", "Sans"};
+        QTest::newRow("none") << QStringList{} << QStringList{};
+    }
+    void familyNames()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, families);
+        QCOMPARE(platform::familyNames(names), families);
+    }
+
+    // The system's own list, as the program gets it.
+    void systemFamilies()
+    {
+        platform::install(static_cast<platform::Fonts *>(nullptr));
+        const QStringList families = platform::fonts().families();
+        platform::install(static_cast<platform::Fonts *>(scripted.get()));
+        QSet<QString> seen;
+        for (const QString &family : families) {
+            QVERIFY2(platform::familyName(family) == family, qPrintable(family));
+            QVERIFY2(!seen.contains(family), qPrintable(family));
+            seen.insert(family);
+        }
     }
     void installed()
     {
@@ -197,6 +246,9 @@ private slots:
         const QStringList two = {"Arial", "Verdana"};
         QTest::newRow("installed in another case")
             << "foreign" << "verdana" << two << 0 << true << false << "verdana" << "verdana";
+        QTest::newRow("saved with a foundry tag: the family goes on")
+            << "meaning" << "Verdana [UKWN]" << two << 0 << true << false << "Verdana"
+            << "Verdana [UKWN]";
         QTest::newRow("missing, box ticked")
             << "foreign" << "Gone Sans" << two << 1 << true << true << "Verdana" << "Verdana";
         QTest::newRow("missing, box cleared")

@@ -139,6 +139,36 @@ private slots:
         QCOMPARE(pDefaultDataPath, QStringLiteral("XXX"));
     }
 
+    // A write's temporary file left by a killed copy goes at the next start;
+    // files that are not such a leftover, or may belong to a write under
+    // way, stay.
+    void leftoverOfAKilledWriteIsRemoved()
+    {
+        QVERIFY(files::write(settings::filePath(), expectedFile(kDefaults)));
+        const QDir folder(scripted->appData);
+        const QString name = settings::filePath().section('/', -1);
+        const QStringList leftovers = {name + ".aBcDeF", name + ".Q1w2E3"};
+        const QStringList others = {name + ".bak", name + ".aBcDeFg", name + ".aBc",
+                                    "other.xml.aBcDeF", name + ".aBcDe-"};
+        const QString young = name + ".YoUnGg";
+        const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+        for (const QString &file : leftovers + others + QStringList{young}) {
+            QVERIFY(files::write(folder.filePath(file), "<?xml cut"));
+            if (file != young) {
+                QFile f(folder.filePath(file));
+                QVERIFY(f.open(QIODevice::ReadWrite));
+                QVERIFY(f.setFileTime(anHourAgo, QFileDevice::FileModificationTime));
+            }
+        }
+
+        getAppPreferences();
+        for (const QString &file : leftovers)
+            QVERIFY2(!QFile::exists(folder.filePath(file)), qPrintable(file));
+        for (const QString &file : others + QStringList{young, name})
+            QVERIFY2(QFile::exists(folder.filePath(file)), qPrintable(file));
+        QCOMPARE(pKeyPreviousWord, QStringLiteral("P"));
+    }
+
     void changedFileRoundTrip()
     {
         getAppPreferences();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QFontDatabase>
+#include "platform/fontnames.h"
 
 namespace platform {
 
@@ -88,7 +89,8 @@ QString Scripted::saveFile(const QString &title, const QString &proposedPath,
 
 QStringList Scripted::families()
 {
-    return realFonts ? QFontDatabase::families() : installedFonts;
+    // As the system seam gives them: family names only, each once.
+    return familyNames(realFonts ? QFontDatabase::families() : installedFonts);
 }
 
 qreal Scripted::textWidth(const QFont &font, const QString &text)
@@ -138,7 +140,7 @@ int Scripted::exec(QDialog *dialog)
 bool Scripted::openUrl(const QUrl &url)
 {
     openedUrls << url;
-    return true;
+    return openUrlSucceeds;
 }
 
 void Scripted::quit(int exitCode) { quitCodes << exitCode; }

@@ -54,7 +54,7 @@ public:
                      bool confirmOverwrite) override;
 
     // --- fonts
-    QStringList installedFonts;   // families() answers these
+    QStringList installedFonts;   // families() answers these, as family names each once
     bool realFonts = false;       // answer the machine's real families instead
     // A width function; when unset, widths are measured with Qt's metrics.
     std::function<qreal(const QFont &, const QString &)> widthOf;
@@ -85,7 +85,8 @@ public:
     int exec(QDialog *dialog) override;
 
     // --- desktop
-    QList<QUrl> openedUrls;
+    QList<QUrl> openedUrls;        // every address asked for, opened or not
+    bool openUrlSucceeds = true;   // false: as if no browser were installed
     QList<int> quitCodes;
     bool openUrl(const QUrl &url) override;
     void quit(int exitCode) override;
