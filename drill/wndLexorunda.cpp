@@ -46,6 +46,7 @@ wndLexorunda::wndLexorunda()
     Layout();
     CreateControls();
     anchorControls();
+    connectButtons();
     AddMenuHandlers(this);
     platform::MenuDispatch::instance().addEnabler(this, [this] { Event_EnableMenuItems(); });
     platform::installMainWindow(this);
@@ -117,20 +118,19 @@ void wndLexorunda::_CreateControls0()
     struct Button {
         QPushButton *wndLexorunda::*member;
         const char *name, *caption;
-        void (wndLexorunda::*handler)();
         QRect rect;
         Anchors anchors;
     };
     const Button buttons[] = {
-        {&wndLexorunda::bbSession, "bbSession", "Session", &wndLexorunda::bbSession_Action, {20, 20, 100, 30}, kLeftTop},
-        {&wndLexorunda::bbGet, "bbGet", "Get", &wndLexorunda::bbGet_Action, {136, 20, 100, 30}, kLeftTop},
-        {&wndLexorunda::bbMix, "bbMix", "Mix", &wndLexorunda::bbMix_Action, {252, 20, 100, 30}, kLeftTop},
-        {&wndLexorunda::bbAutomatic, "bbAutomatic", "Auto", &wndLexorunda::bbAutomatic_Action, {368, 21, 100, 30}, kLeftTop},
-        {&wndLexorunda::bbManual, "bbManual", "Manual", &wndLexorunda::bbManual_Action, {484, 20, 100, 30}, kLeftTop},
-        {&wndLexorunda::bbPrevious, "bbPrevious", "Previous", &wndLexorunda::bbPrevious_Action, {624, 21, 100, 30}, kRightTop},
-        {&wndLexorunda::bbWrong, "bbWrong", "Wrong", &wndLexorunda::bbWrong_Action, {736, 20, 100, 30}, kRightTop},
-        {&wndLexorunda::bbRight, "bbRight", "Right", &wndLexorunda::bbRight_Action, {848, 21, 100, 30}, kRightTop},
-        {&wndLexorunda::bbNext, "bbNext", "Next", &wndLexorunda::bbNext_Action, {960, 20, 100, 30}, kRightTop},
+        {&wndLexorunda::bbSession, "bbSession", "Session", {20, 20, 100, 30}, kLeftTop},
+        {&wndLexorunda::bbGet, "bbGet", "Get", {136, 20, 100, 30}, kLeftTop},
+        {&wndLexorunda::bbMix, "bbMix", "Mix", {252, 20, 100, 30}, kLeftTop},
+        {&wndLexorunda::bbAutomatic, "bbAutomatic", "Auto", {368, 21, 100, 30}, kLeftTop},
+        {&wndLexorunda::bbManual, "bbManual", "Manual", {484, 20, 100, 30}, kLeftTop},
+        {&wndLexorunda::bbPrevious, "bbPrevious", "Previous", {624, 21, 100, 30}, kRightTop},
+        {&wndLexorunda::bbWrong, "bbWrong", "Wrong", {736, 20, 100, 30}, kRightTop},
+        {&wndLexorunda::bbRight, "bbRight", "Right", {848, 21, 100, 30}, kRightTop},
+        {&wndLexorunda::bbNext, "bbNext", "Next", {960, 20, 100, 30}, kRightTop},
     };
     for (const Button &button : buttons) {
         auto *control = b.make<QPushButton>(recToolbar, button.name, TextSize::Twelve,
@@ -140,9 +140,6 @@ void wndLexorunda::_CreateControls0()
         control->setEnabled(false);
         this->*button.member = control;
         place(control, button.rect, button.anchors);
-        const auto handler = button.handler;
-        connect(control, &QPushButton::clicked, this,
-                [this, handler] { platform::guard([this, handler] { (this->*handler)(); }); });
     }
 
     fraSpecifics = b.make<QGroupBox>(m_content, "fraSpecifics", TextSize::Twelve);

@@ -105,7 +105,8 @@ public:
 
     // The nine toolbar buttons' clicks and Timer1's ticks call the handler
     // named after the control (bbGet -> bbGet_Action, Timer1 -> Timer1_Action),
-    // inside platform::guard.
+    // inside platform::guard. The buttons and menu items are wired to their
+    // handlers from one table of commands (drill/wndLexorunda_menus.cpp).
 
     // Where a control stands when the content area has its design size, in
     // its parent's coordinates, and the edges it keeps its distance to.
@@ -119,13 +120,16 @@ public:
     void anchorControls();
 
     // ===================================================================
-    // Menu handlers and the enabling of the menu items
+    // The table of commands (menu items and toolbar buttons with their
+    // handlers) and the enabling of the menu items
     // (drill/wndLexorunda_menus.cpp)
     // ===================================================================
 
-    // Registers the window's menu handlers by item name; run once by the
-    // constructor, on the window itself.
+    // Registers the window's menu handlers by item name, from the table of
+    // commands; run once by the constructor, on the window itself.
     void AddMenuHandlers(wndLexorunda *window);
+    // Connects the toolbar buttons to their handlers, from the same table.
+    void connectButtons();
     // Enables the items that the window's state allows; runs at every
     // refresh of the menu bar, after every item has been disabled.
     void Event_EnableMenuItems();

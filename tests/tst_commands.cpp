@@ -6,6 +6,7 @@
 #include "app/dlgMessage.h"
 #include "app/globals.h"
 #include "app/menu.h"
+#include "app/menunames.h"
 #include "criteria/wndSearch.h"
 #include "drill/wndLexorunda.h"
 #include "platform/menudispatch.h"
@@ -22,24 +23,26 @@
 using namespace globals;
 using platform::MenuDispatch;
 
+namespace n = menunames;
+
 namespace {
 
 // The window's items, in the order their handlers are registered.
 const QStringList kItems = {
-    "mAbout",          "mHelp",          "mOpendatabase",  "mModifycurrentdatabase",
-    "mImporttextfile", "mSavedpreferences", "mSessionpreferences", "mSavechanges",
-    "mIgnorechanges",  "mPrint",         "mSessioninformation", "mQuit",
-    "mGetwords",       "mMixwords",      "mAutomaticmode", "mManualmode",
-    "mNextword",       "mPreviousword",  "mIwasright",     "mIwaswrong",
-    "mExportdatabase"};
+    n::mAbout,          n::mHelp,         n::mOpendatabase,       n::mModifycurrentdatabase,
+    n::mImporttextfile, n::mSavedPreferences, n::mSessionpreferences, n::mSavechanges,
+    n::mIgnorechanges,  n::mPrint,        n::mSessioninformation, n::mQuit,
+    n::mGetwords,       n::mMixwords,     n::mAutomaticmode,      n::mManualmode,
+    n::mNextword,       n::mPreviousword, n::mIwasright,          n::mIwaswrong,
+    n::mExportdatabase};
 
 // Offered in every state.
-const QStringList kAlways = {"mAbout", "mHelp", "mOpendatabase", "mImporttextfile", "mQuit"};
+const QStringList kAlways = {n::mAbout, n::mHelp, n::mOpendatabase, n::mImporttextfile, n::mQuit};
 // Offered once a selection has found words.
-const QStringList kSelected = {"mModifycurrentdatabase", "mExportdatabase", "mSavedpreferences",
-                               "mSessionpreferences",    "mSessioninformation", "mPrint",
-                               "mGetwords"};
-const QStringList kPending = {"mSavechanges", "mIgnorechanges"};
+const QStringList kSelected = {
+    n::mModifycurrentdatabase, n::mExportdatabase, n::mSavedPreferences, n::mSessionpreferences,
+    n::mSessioninformation,    n::mPrint,          n::mGetwords};
+const QStringList kPending = {n::mSavechanges, n::mIgnorechanges};
 
 const QString kSaveQuestion =
     QStringLiteral("Do you want to save the changes that have been made to the database?");
@@ -146,17 +149,17 @@ private slots:
         QTest::newRow("no database") << QStringList{} << kAlways;
         QTest::newRow("words selected")
             << QStringList{"get"}
-            << kAlways + kSelected + QStringList{"mMixwords", "mAutomaticmode", "mManualmode"};
+            << kAlways + kSelected + QStringList{n::mMixwords, n::mAutomaticmode, n::mManualmode};
         QTest::newRow("manual mode, a change pending")
             << QStringList{"get", "manual", "next", "right"}
             << kAlways + kSelected + kPending
-                   + QStringList{"mMixwords", "mIwasright", "mIwaswrong", "mPreviousword",
-                                 "mNextword"};
+                   + QStringList{n::mMixwords, n::mIwasright, n::mIwaswrong, n::mPreviousword,
+                                 n::mNextword};
         QTest::newRow("changes pending, nothing selected")
             << QStringList{"get", "manual", "next", "right", "stop"} << kAlways + kPending;
         QTest::newRow("automatic mode")
             << QStringList{"get", "auto"}
-            << kAlways + kSelected + QStringList{"mMixwords", "mAutomaticmode"};
+            << kAlways + kSelected + QStringList{n::mMixwords, n::mAutomaticmode};
     }
     void enabling()
     {
@@ -277,7 +280,7 @@ private slots:
         if (via == "button")
             w->bbSession->click();
         else
-            QVERIFY(MenuDispatch::instance().choose("mSessionpreferences"));
+            QVERIFY(MenuDispatch::instance().choose(n::mSessionpreferences));
         flushDeletes();
 
         QCOMPARE(questionsBefore, 1);
@@ -308,7 +311,7 @@ private slots:
     void help()
     {
         startWith(fourWords());
-        QVERIFY(MenuDispatch::instance().choose("mHelp"));
+        QVERIFY(MenuDispatch::instance().choose(n::mHelp));
         QCOMPARE(scripted->openedUrls,
                  QList<QUrl>{QUrl("https://www.orvane.example/lexorunda/help")});
         QVERIFY(scripted->shown.isEmpty());
@@ -317,7 +320,7 @@ private slots:
     void about()
     {
         startWith(fourWords());
-        QVERIFY(MenuDispatch::instance().choose("mAbout"));
+        QVERIFY(MenuDispatch::instance().choose(n::mAbout));
         dlgAbout *about = dlgAbout::existing();
         QVERIFY(about && about->isVisible());
         about->clickToClose();
@@ -332,8 +335,8 @@ private slots:
         const QList<qint64> order = arrRandom;
         const QString card = w->lblWord->text();
         scripted->modalShown.clear();
-        for (const char *name : {"mModifycurrentdatabase", "mSavedpreferences",
-                                 "mSessioninformation", "mPrint", "mExportdatabase"}) {
+        for (const char *name : {n::mModifycurrentdatabase, n::mSavedPreferences,
+                                 n::mSessioninformation, n::mPrint, n::mExportdatabase}) {
             QVERIFY2(MenuDispatch::instance().choose(name), name);
             QVERIFY(scripted->shown.isEmpty());
             QVERIFY(scripted->modalShown.isEmpty());

@@ -1,5 +1,6 @@
 // The import window and the import of whole text files into a database.
 #include "app/globals.h"
+#include "app/menunames.h"
 #include "drill/wndLexorunda.h"
 #include "platform/menudispatch.h"
 #include "platform/doubles/scripted.h"
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSqlQuery>
+
+namespace n = menunames;
 
 namespace {
 
@@ -387,7 +390,7 @@ private slots:
             import->PushButton1_Action();
             return int(QDialog::Rejected);
         };
-        QVERIFY(platform::MenuDispatch::instance().choose("mImporttextfile"));
+        QVERIFY(platform::MenuDispatch::instance().choose(n::mImporttextfile));
         QCOMPARE(scripted->modalShown, QStringList{"wndImport"});
         QCOMPARE(shownLanguage, QString("Greek"));
         QCOMPARE(scripted->questionsAsked, 0);

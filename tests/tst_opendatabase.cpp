@@ -4,6 +4,7 @@
 // the selection of the words.
 #include "app/dlgFont.h"
 #include "app/globals.h"
+#include "app/menunames.h"
 #include "app/settingsfile.h"
 #include "app/textutil.h"
 #include "drill/opening.h"
@@ -25,6 +26,8 @@
 #include <QSqlQuery>
 
 using namespace globals;
+
+namespace n = menunames;
 
 namespace {
 
@@ -211,7 +214,7 @@ private slots:
         scripted->chosenFiles << (chosen.isEmpty() ? QString() : dataFile(chosen));
         scripted->answers << answer;
 
-        QVERIFY(platform::MenuDispatch::instance().choose("mOpendatabase"));
+        QVERIFY(platform::MenuDispatch::instance().choose(n::mOpendatabase));
 
         QCOMPARE(scripted->dialogCalls.size(), 1);
         QCOMPARE(scripted->dialogCalls.first().title, QStringLiteral("Locate your database"));
