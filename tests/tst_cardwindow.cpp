@@ -46,8 +46,7 @@ class TestCardWindow : public QObject {
     // Starts a session over these words.
     void startWith(const QList<fixture::Word> &words, const QList<qint64> &sequences = {})
     {
-        QVERIFY(fixture::createDatabase(path, words));
-        w = session::start(path, sequences);
+        QVERIFY((w = session::startWith(path, words, sequences)));
     }
 
     // Shows both sides of the word at this index.

@@ -55,8 +55,6 @@ QList<fixture::Word> fourWords()
             {.word = "delta", .meaning = "d", .difficulty = "1"}};
 }
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
 } // namespace
 
 class TestCommands : public QObject {
@@ -69,8 +67,7 @@ class TestCommands : public QObject {
 
     void startWith(const QList<fixture::Word> &words)
     {
-        QVERIFY(fixture::createDatabase(path, words));
-        w = session::start(path);
+        QVERIFY((w = session::startWith(path, words)));
         session::stop(w);
     }
 
@@ -112,14 +109,13 @@ private slots:
         path = scripted->root.filePath("words.sqlite");
         large.clear();
         onSearch = nullptr;
-        for (int i = 0; i < 20; ++i)
-            scripted->modalHandlers.enqueue([this](QDialog *dialog) {
-                if (auto *message = qobject_cast<dlgMessage *>(dialog))
-                    large << message->messageText();
-                else if (auto *search = qobject_cast<wndSearch *>(dialog); search && onSearch)
-                    onSearch(search);
-                return 0;
-            });
+        scripted->modalDefault = [this](QDialog *dialog) {
+            if (auto *message = qobject_cast<dlgMessage *>(dialog))
+                large << message->messageText();
+            else if (auto *search = qobject_cast<wndSearch *>(dialog); search && onSearch)
+                onSearch(search);
+            return 0;
+        };
     }
 
     void cleanup()
@@ -129,7 +125,7 @@ private slots:
             w->resetAll();
         }
         delete wndSearch::existing();
-        flushDeletes();
+        session::flushDeletes();
         session::end();
         scripted.reset();
     }
@@ -281,7 +277,7 @@ private slots:
             w->bbSession->click();
         else
             QVERIFY(MenuDispatch::instance().choose(n::mSessionpreferences));
-        flushDeletes();
+        session::flushDeletes();
 
         QCOMPARE(questionsBefore, 1);
         QCOMPARE(scripted->shown, QStringList{kSaveQuestion});
@@ -324,7 +320,7 @@ private slots:
         dlgAbout *about = dlgAbout::existing();
         QVERIFY(about && about->isVisible());
         about->clickToClose();
-        flushDeletes();
+        session::flushDeletes();
     }
 
     // Their windows come later: choosing them changes nothing for now.

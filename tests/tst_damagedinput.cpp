@@ -99,11 +99,7 @@ private slots:
         scripted->installedFonts = {"Times New Roman", "Verdana"};
         QVERIFY(fixture::createDatabase(dataFile("words.sqlite"),
                                         {{.word = "logos"}, {.word = "kai", .meaning = "and"}}));
-        w = wndLexorunda::createWithoutOpening();
-        w->bolShutDown = false;
-        w->bolSettingsUnreadable = false;
-        w->clearChanges();
-        bolFlashOpen = false;
+        w = session::freshWindow();
         opening::busyTimeoutMs = 50;
     }
 

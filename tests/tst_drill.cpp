@@ -69,8 +69,7 @@ class TestDrill : public QObject {
 
     void startWith(const QList<fixture::Word> &words)
     {
-        QVERIFY(fixture::createDatabase(path, words));
-        w = session::start(path);
+        QVERIFY((w = session::startWith(path, words)));
         session::stop(w);
     }
 
@@ -120,12 +119,11 @@ private slots:
         scripted->widthOf = [](const QFont &, const QString &) { return 1.0; };
         path = scripted->root.filePath("words.sqlite");
         large.clear();
-        for (int i = 0; i < 20; ++i)
-            scripted->modalHandlers.enqueue([this](QDialog *dialog) {
-                auto *message = qobject_cast<dlgMessage *>(dialog);
-                large.append({message->messageText(), message->lblMessage->font().pixelSize()});
-                return 0;
-            });
+        scripted->modalDefault = [this](QDialog *dialog) {
+            auto *message = qobject_cast<dlgMessage *>(dialog);
+            large.append({message->messageText(), message->lblMessage->font().pixelSize()});
+            return 0;
+        };
     }
 
     void cleanup()

@@ -16,6 +16,7 @@
 #include "platform/doubles/scripted.h"
 #include "support/files.h"
 #include "support/fixture.h"
+#include "support/session.h"
 #include "support/worker.h"
 #include "vocabulary/wndImport.h"
 
@@ -205,8 +206,7 @@ private slots:
             large << dialog->property("messageText").toString().section('\r', 0, 0);
             return 0;
         };
-        for (int i = 0; i < 20; ++i)
-            scripted.modalHandlers << recordLarge;
+        scripted.modalDefault = recordLarge;
         scripted.chosenFiles << database;
         scripted.answers << platform::Answer::Action;
         QVERIFY(choose(n::mOpendatabase));
@@ -274,7 +274,7 @@ private slots:
         });
         large.clear();
         w->bbSession->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        session::flushDeletes();
         QCOMPARE(scripted.shown, QStringList{kSaveQuestion});
         QCOMPARE(large, QStringList{"Found 4 words!"});
         QCOMPARE((QList<qint64>{intLowChpt, intHighChpt, intHighChptPref}),

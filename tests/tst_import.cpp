@@ -7,6 +7,7 @@
 #include "support/files.h"
 #include "support/fixture.h"
 #include "support/filesizelimit.h"
+#include "support/session.h"
 #include "support/testmain.h"
 #include "vocabulary/importer.h"
 #include "vocabulary/wndImport.h"
@@ -396,7 +397,7 @@ private slots:
         QCOMPARE(scripted->questionsAsked, 0);
         QVERIFY(globals::bolDirty);
         QCOMPARE(globals::arrRandom, (QList<qint64>{7, 3}));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        session::flushDeletes();
         QVERIFY(!wndImport::existing());
 
         globals::bolDirty = false;
@@ -416,7 +417,7 @@ private slots:
         QVERIFY(window->isVisible());
 
         QTest::mouseClick(window->PushButton1, Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        session::flushDeletes();
         QVERIFY(!wndImport::existing());
         window = wndImport::instance(); // a fresh window for cleanup
         QCOMPARE(window->popName->count(), 6);

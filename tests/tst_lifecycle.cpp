@@ -46,11 +46,7 @@ private slots:
         scripted->installedFonts = {"Times New Roman"};
         path = scripted->root.filePath("data/words.sqlite");
         QVERIFY(fixture::createDatabase(path, {{.word = "logos"}, {.word = "kai"}}));
-        w = wndLexorunda::createWithoutOpening();
-        w->bolShutDown = false;
-        w->bolSettingsUnreadable = false;
-        w->clearChanges();
-        bolFlashOpen = false;
+        w = session::freshWindow();
     }
 
     void cleanup()

@@ -15,6 +15,7 @@
 #include "support/files.h"
 #include "support/filesizelimit.h"
 #include "support/fixture.h"
+#include "support/session.h"
 #include "support/testmain.h"
 
 #include <QCheckBox>
@@ -88,11 +89,9 @@ private slots:
         text.write("logos\tword\n");
         text.close();
         // The window as it is made: the toolbar disabled.
-        w = wndLexorunda::createWithoutOpening();
-        w->clearChanges();
+        w = session::freshWindow();
         w->bbGet->setEnabled(false);
         w->bbSession->setEnabled(false);
-        bolFlashOpen = false;
         pDatabase = pDataPath = pDefaultDatabase = pDefaultDataPath = QString();
     }
 
