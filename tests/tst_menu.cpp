@@ -250,6 +250,8 @@ private slots:
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("5.1"));
         QCOMPARE(App::majorVersion, 5);
         QCOMPARE(App::buildNumber, 89);
+        QCOMPARE(QLatin1String(App::longVersion),
+                 QLatin1String("Lexorunda 5.1.1 - (c) Orvane Learning Tools"));
         QVERIFY(App::instance());
     }
 };
