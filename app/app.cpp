@@ -2,6 +2,7 @@
 #include "app/dlgAbout.h"
 #include "app/filetypes.h"
 #include "app/menu.h"
+#include "app/menunames.h"
 #include "platform/menudispatch.h"
 
 App::App(int &argc, char **argv) : QApplication(argc, argv) {}
@@ -17,7 +18,7 @@ void App::earlyStartup()
     setApplicationVersion(QLatin1String(shortVersion));
     Menu::instance();
     auto &dispatch = platform::MenuDispatch::instance();
-    dispatch.setAppHandler(QStringLiteral("mAbout"), [this] { return _mAbout_Action(); });
+    dispatch.setAppHandler(QLatin1String(menunames::mAbout), [this] { return _mAbout_Action(); });
     dispatch.addEnabler(this, [this] { Event_EnableMenuItems(); });
 }
 

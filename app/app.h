@@ -6,13 +6,15 @@
 class App : public QApplication {
     Q_OBJECT
 public:
-    static constexpr int majorVersion = 5;
-    static constexpr int minorVersion = 1;
-    static constexpr int bugVersion = 1;
-    static constexpr int buildNumber = 89;
+    // The numbers come from the project's version in CMakeLists.txt.
+    static constexpr int majorVersion = LEXORUNDA_VERSION_MAJOR;
+    static constexpr int minorVersion = LEXORUNDA_VERSION_MINOR;
+    static constexpr int bugVersion = LEXORUNDA_VERSION_BUG;
+    static constexpr int buildNumber = LEXORUNDA_VERSION_BUILD;
     static constexpr char stage[] = "final";
-    static constexpr char shortVersion[] = "5.1";
-    static constexpr char longVersion[] = "Lexorunda 5.1.1 - (c) Orvane Learning Tools";
+    static constexpr char shortVersion[] = LEXORUNDA_VERSION_SHORT;
+    static constexpr char longVersion[] =
+        "Lexorunda " LEXORUNDA_VERSION_LONG " - (c) Orvane Learning Tools";
     static constexpr char packageIdentifier[] = "com.orvane.lexorunda";
 
     App(int &argc, char **argv);

@@ -1,9 +1,9 @@
 #include "app/backdrop.h"
 #include "app/pictures.h"
+#include "platform/controlbuilder.h"
 #include "platform/layout.h"
 #include "platform/seams.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -20,14 +20,11 @@ void paint(QWidget *window)
 
 QLabel *label(QWidget *window, const QRect &rect, int points, const QString &stored)
 {
-    auto *label = new QLabel(window);
-    label->setObjectName(QStringLiteral("Label2"));
+    auto *label = platform::named(new QLabel(window), "Label2");
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
-    QFont font = QApplication::font();
-    font.setPixelSize(points);
-    label->setFont(font);
+    label->setFont(platform::textFont(points));
     QPalette black = label->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(black);

@@ -30,7 +30,7 @@ void dlgAbout::CreateControls() { _CreateControls0(); }
 void dlgAbout::_CreateControls0()
 {
     Label2 = backdrop::label(this, QRect(106, 195, 197, 93), 10, wndStart::noticeText());
-    Label2->installEventFilter(this);
+    closeOnClick(Label2, [this] { return Label2_MouseDown(); });
 }
 
 void dlgAbout::showAbout()
@@ -71,10 +71,6 @@ bool dlgAbout::Event_MouseDown()
 
 void dlgAbout::paintEvent(QPaintEvent *) { backdrop::paint(this); }
 
-void dlgAbout::mousePressEvent(QMouseEvent *) { platform::guard([this] { Event_MouseDown(); }); }
-
-void dlgAbout::keyPressEvent(QKeyEvent *) { platform::guard([this] { Event_KeyDown(); }); }
-
 void dlgAbout::closeEvent(QCloseEvent *event)
 {
     // The next About command makes a fresh window, even before this one is
@@ -82,13 +78,4 @@ void dlgAbout::closeEvent(QCloseEvent *event)
     if (existing() == this)
         forgetInstance();
     QDialog::closeEvent(event);
-}
-
-bool dlgAbout::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Label2 && event->type() == QEvent::MouseButtonPress) {
-        platform::guard([this] { Label2_MouseDown(); });
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -3,13 +3,15 @@
 // is shown without waiting, centred on the first screen, and closes at the
 // first click or key, after which the menus' enabled states are refreshed.
 // Closing ends the instance; the next About makes a fresh one.
+#include "platform/clicktoclose.h"
 #include "platform/instance.h"
 
 #include <QDialog>
 
 class QLabel;
 
-class dlgAbout : public QDialog, public platform::SharedInstance<dlgAbout> {
+class dlgAbout : public platform::ClickToClose<QDialog>,
+                 public platform::SharedInstance<dlgAbout> {
     Q_OBJECT
 public:
     dlgAbout();
@@ -26,16 +28,13 @@ public:
     QLabel *Label2 = nullptr;
 
     bool Label2_MouseDown();
-    bool Event_KeyDown();
-    bool Event_MouseDown();
+    bool Event_KeyDown() override;
+    bool Event_MouseDown() override;
     void Event_Open();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Layout();

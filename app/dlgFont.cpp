@@ -1,14 +1,16 @@
 #include "app/dlgFont.h"
+#include "platform/controlbuilder.h"
 #include "platform/layout.h"
 #include "platform/seams.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+
+using platform::TextSize;
 
 dlgFont::dlgFont()
 {
@@ -32,41 +34,31 @@ void dlgFont::CreateControls() { _CreateControls0(); }
 
 void dlgFont::_CreateControls0()
 {
-    QFont font12 = QApplication::font();
-    font12.setPixelSize(12);
-
-    popFont = new QComboBox(this);
-    popFont->setObjectName(QStringLiteral("popFont"));
-    popFont->setFont(font12);
-    popFont->setGeometry(20, 172, 142, 20);
+    platform::ControlBuilder b;
+    popFont = b.popup(this, "popFont", QRect(20, 172, 142, 20));
     popFont_Open();
 
-    btnOK = new QPushButton(QStringLiteral("Select this font"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setFont(font12);
+    btnOK = b.button<QPushButton>(this, "btnOK", QStringLiteral("Select this font"),
+                                  QRect(204, 172, 128, 20));
     // Neither the default nor the cancel button: Return and Escape do nothing.
     btnOK->setAutoDefault(false);
     btnOK->setDefault(false);
-    btnOK->setGeometry(204, 172, 128, 20);
     connect(btnOK, &QPushButton::clicked, this,
             [this] { platform::guard([this] { btnOK_Action(); }); });
 
-    lblPrompt = new QLabel(this);
-    lblPrompt->setObjectName(QStringLiteral("lblPrompt"));
-    lblPrompt->setTextFormat(Qt::PlainText);
+    lblPrompt = b.label(this, "lblPrompt", QStringLiteral("tPrompt"), QRect(20, 26, 312, 119),
+                        TextSize::Container);
     lblPrompt->setWordWrap(true);
     lblPrompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblPrompt->setTextInteractionFlags(Qt::NoTextInteraction);
     QPalette black = lblPrompt->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     lblPrompt->setPalette(black);
-    lblPrompt->setText(QStringLiteral("tPrompt"));
-    lblPrompt->setGeometry(20, 26, 312, 119);
 
-    cbDefault = new QCheckBox(QStringLiteral("Set this font as the default font"), this);
-    cbDefault->setObjectName(QStringLiteral("cbDefault"));
+    cbDefault = b.button<QCheckBox>(this, "cbDefault",
+                                    QStringLiteral("Set this font as the default font"),
+                                    QRect(20, 208, 252, 20), TextSize::Container);
     cbDefault->setChecked(true);
-    cbDefault->setGeometry(20, 208, 252, 20);
 
     setTabOrder(popFont, btnOK);
     setTabOrder(btnOK, cbDefault);

@@ -1,14 +1,16 @@
 #include "app/dlgMessage.h"
 #include "app/pictures.h"
-#include "platform/mainwindowlink.h"
+#include "platform/controlbuilder.h"
 #include "platform/layout.h"
+#include "platform/mainwindowlink.h"
 #include "platform/seams.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
+
+using platform::TextSize;
 
 dlgMessage::dlgMessage()
 {
@@ -46,43 +48,33 @@ void dlgMessage::CreateControls() { _CreateControls0(); }
 
 void dlgMessage::_CreateControls0()
 {
-    lblMessage = new QLabel(this);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage->setTextFormat(Qt::PlainText);
+    platform::ControlBuilder b;
+    lblMessage = b.label(this, "lblMessage", QString(), QRect(172, 32, 299, 154));
     lblMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblMessage->setWordWrap(true);
     QPalette black = lblMessage->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     lblMessage->setPalette(black);
-    QFont font = QApplication::font();
-    font.setPixelSize(12);
-    lblMessage->setFont(font);
-    lblMessage->setGeometry(172, 32, 299, 154);
-    lblMessage->installEventFilter(this);
+    closeOnClick(lblMessage, [this] { return lblMessage_MouseDown(); });
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = platform::named(new QTimer(this), "Timer1");
     Timer1->setSingleShot(true);
     Timer1->setInterval(closeAfter);
     connect(Timer1, &QTimer::timeout, this, [this] { platform::guard([this] { Timer1_Action(); }); });
     Timer1->start();
 
-    Canvas1 = new QLabel(this);
-    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1 = b.add<QLabel>(this, "Canvas1", QRect(0, 20, 175, 171), TextSize::Container);
     Canvas1->setFocusPolicy(Qt::NoFocus);
     Canvas1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Canvas1->setPixmap(professor());
-    Canvas1->setGeometry(0, 20, 175, 171);
-    Canvas1->installEventFilter(this);
+    closeOnClick(Canvas1, [this] { return Canvas1_MouseDown(); });
 }
 
 void dlgMessage::setMessage(const QString &text, int points)
 {
     m_text = text;
     lblMessage->setText(platform::displayText(text));
-    QFont font = lblMessage->font();
-    font.setPixelSize(points);
-    lblMessage->setFont(font);
+    lblMessage->setFont(platform::textFont(points));
 }
 
 void dlgMessage::openWindow() { Event_Open(); }
@@ -119,10 +111,6 @@ bool dlgMessage::Event_KeyDown()
     return false;
 }
 
-void dlgMessage::mousePressEvent(QMouseEvent *) { platform::guard([this] { Event_MouseDown(); }); }
-
-void dlgMessage::keyPressEvent(QKeyEvent *) { platform::guard([this] { Event_KeyDown(); }); }
-
 void dlgMessage::closeEvent(QCloseEvent *event)
 {
     // The window's time is over: its timer must not close a later message,
@@ -131,19 +119,4 @@ void dlgMessage::closeEvent(QCloseEvent *event)
     if (existing() == this)
         forgetInstance();
     QDialog::closeEvent(event);
-}
-
-bool dlgMessage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == lblMessage) {
-            platform::guard([this] { lblMessage_MouseDown(); });
-            return true;
-        }
-        if (watched == Canvas1) {
-            platform::guard([this] { Canvas1_MouseDown(); });
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 // professor's picture, centred over the main window. It closes itself after
 // four seconds, at a click or at any key. Every use makes a fresh window with
 // a fresh timer, which starts when the window is made.
+#include "platform/clicktoclose.h"
 #include "platform/instance.h"
 
 #include <QDialog>
@@ -10,7 +11,8 @@
 class QLabel;
 class QTimer;
 
-class dlgMessage : public QDialog, public platform::SharedInstance<dlgMessage> {
+class dlgMessage : public platform::ClickToClose<QDialog>,
+                   public platform::SharedInstance<dlgMessage> {
     Q_OBJECT
     // The text as the caller gave it (lines joined by CR), for tests.
     Q_PROPERTY(QString messageText READ messageText)
@@ -40,14 +42,11 @@ public:
     void Timer1_Action();
     bool Canvas1_MouseDown();
     void Event_Open();
-    bool Event_MouseDown();
-    bool Event_KeyDown();
+    bool Event_MouseDown() override;
+    bool Event_KeyDown() override;
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Layout();

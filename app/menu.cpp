@@ -1,9 +1,11 @@
 #include "app/menu.h"
+#include "app/menunames.h"
 #include "platform/menudispatch.h"
 
 #include <QSet>
 
 using platform::MenuDispatch;
+namespace n = menunames;
 
 namespace {
 
@@ -14,12 +16,11 @@ QKeySequence ctrl(int key)
     return QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key(key)));
 }
 
-QAction *plain(QMenu *menu, const QString &name, const QString &caption,
-               const QKeySequence &shortcut, bool autoEnabled,
-               QAction::MenuRole role = QAction::NoRole)
+QAction *plain(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut,
+               bool autoEnabled, QAction::MenuRole role = QAction::NoRole)
 {
-    QAction *action =
-        MenuDispatch::instance().addItem(menu, name, caption, shortcut, autoEnabled, role);
+    QAction *action = MenuDispatch::instance().addItem(menu, QLatin1String(name), caption, shortcut,
+                                                       autoEnabled, role);
     action->setProperty(kWantedShortcut, shortcut);
     return action;
 }
@@ -38,7 +39,7 @@ void resolveShortcuts()
         for (QMenu *menu : MenuDispatch::instance().menus())
             if (menu->actions().contains(action))
                 parent = menu;
-        if (parent && parent->objectName() == QLatin1String("mnuEdit"))
+        if (parent && parent->objectName() == QLatin1String(n::mnuEdit))
             continue;
         const QKeySequence sequence = wanted.value<QKeySequence>();
         if (sequence.isEmpty() || taken.contains(sequence)) {
@@ -70,64 +71,62 @@ Menu::Menu()
 void Menu::Untitled0()
 {
     auto &d = MenuDispatch::instance();
-    QMenu *m = d.addMenu(QStringLiteral("mnuFile"), QStringLiteral("File"), true);
-    plain(m, QStringLiteral("mOpendatabase"), QStringLiteral("Open database"), {}, true);
-    plain(m, QStringLiteral("mModifycurrentdatabase"), QStringLiteral("Modify current database"), {}, false);
+    QMenu *m = d.addMenu(QLatin1String(n::mnuFile), QStringLiteral("File"), true);
+    plain(m, n::mOpendatabase, QStringLiteral("Open database"), {}, true);
+    plain(m, n::mModifycurrentdatabase, QStringLiteral("Modify current database"), {}, false);
     d.addSeparator(m, QStringLiteral("UntitledSeparator0"), true);
-    plain(m, QStringLiteral("mImporttextfile"), QStringLiteral("Import text file"), {}, true);
-    plain(m, QStringLiteral("mExportdatabase"), QStringLiteral("Export database"), {}, false);
+    plain(m, n::mImporttextfile, QStringLiteral("Import text file"), {}, true);
+    plain(m, n::mExportdatabase, QStringLiteral("Export database"), {}, false);
     d.addSeparator(m, QStringLiteral("UntitledSeparator2"), true);
-    plain(m, QStringLiteral("mSavedPreferences"), QStringLiteral("Saved preferences"), {}, false,
+    plain(m, n::mSavedPreferences, QStringLiteral("Saved preferences"), {}, false,
           QAction::PreferencesRole);
-    plain(m, QStringLiteral("mSessionpreferences"), QStringLiteral("Session preferences"), {}, false);
-    plain(m, QStringLiteral("mSessioninformation"), QStringLiteral("Session information"), {}, false);
+    plain(m, n::mSessionpreferences, QStringLiteral("Session preferences"), {}, false);
+    plain(m, n::mSessioninformation, QStringLiteral("Session information"), {}, false);
     d.addSeparator(m, QStringLiteral("UntitledMenu7"), true);
-    plain(m, QStringLiteral("mSavechanges"), QStringLiteral("Save changes"), {}, false);
-    plain(m, QStringLiteral("mIgnorechanges"), QStringLiteral("Ignore changes"), {}, false);
+    plain(m, n::mSavechanges, QStringLiteral("Save changes"), {}, false);
+    plain(m, n::mIgnorechanges, QStringLiteral("Ignore changes"), {}, false);
     d.addSeparator(m, QStringLiteral("UntitledMenu6"), true);
-    plain(m, QStringLiteral("mPrint"), QStringLiteral("Print"), {}, false);
+    plain(m, n::mPrint, QStringLiteral("Print"), {}, false);
     d.addSeparator(m, QStringLiteral("UntitledSeparator"), true);
-    plain(m, QStringLiteral("mQuit"), QStringLiteral("Quit"), ctrl(Qt::Key_Q), true,
-          QAction::QuitRole);
+    plain(m, n::mQuit, QStringLiteral("Quit"), ctrl(Qt::Key_Q), true, QAction::QuitRole);
 }
 
 void Menu::Untitled1()
 {
     auto &d = MenuDispatch::instance();
-    QMenu *m = d.addMenu(QStringLiteral("mnuEdit"), QStringLiteral("Edit"), false);
-    plain(m, QStringLiteral("mUndo"), QStringLiteral("Undo"), ctrl(Qt::Key_Z), false);
+    QMenu *m = d.addMenu(QLatin1String(n::mnuEdit), QStringLiteral("Edit"), false);
+    plain(m, n::mUndo, QStringLiteral("Undo"), ctrl(Qt::Key_Z), false);
     d.addSeparator(m, QStringLiteral("Divider"), false);
-    plain(m, QStringLiteral("mCut"), QStringLiteral("Cut"), ctrl(Qt::Key_X), false);
-    plain(m, QStringLiteral("mCopy"), QStringLiteral("Copy"), ctrl(Qt::Key_C), false);
-    plain(m, QStringLiteral("mPaste"), QStringLiteral("Paste"), ctrl(Qt::Key_V), false);
-    plain(m, QStringLiteral("mClear"), QStringLiteral("Clear"), {}, false);
+    plain(m, n::mCut, QStringLiteral("Cut"), ctrl(Qt::Key_X), false);
+    plain(m, n::mCopy, QStringLiteral("Copy"), ctrl(Qt::Key_C), false);
+    plain(m, n::mPaste, QStringLiteral("Paste"), ctrl(Qt::Key_V), false);
+    plain(m, n::mClear, QStringLiteral("Clear"), {}, false);
 }
 
 void Menu::Untitled2()
 {
     auto &d = MenuDispatch::instance();
-    QMenu *m = d.addMenu(QStringLiteral("mnuCommands"), QStringLiteral("Commands"), true);
-    plain(m, QStringLiteral("mGetwords"), QStringLiteral("&Get words"), ctrl(Qt::Key_1), false);
-    plain(m, QStringLiteral("mMixwords"), QStringLiteral("&Mix words"), ctrl(Qt::Key_2), false);
+    QMenu *m = d.addMenu(QLatin1String(n::mnuCommands), QStringLiteral("Commands"), true);
+    plain(m, n::mGetwords, QStringLiteral("&Get words"), ctrl(Qt::Key_1), false);
+    plain(m, n::mMixwords, QStringLiteral("&Mix words"), ctrl(Qt::Key_2), false);
     d.addSeparator(m, QStringLiteral("Divider"), true);
-    plain(m, QStringLiteral("mAutomaticmode"), QStringLiteral("&Automatic mode"), ctrl(Qt::Key_3), false);
-    plain(m, QStringLiteral("mManualmode"), QStringLiteral("M&anual mode"), ctrl(Qt::Key_4), false);
+    plain(m, n::mAutomaticmode, QStringLiteral("&Automatic mode"), ctrl(Qt::Key_3), false);
+    plain(m, n::mManualmode, QStringLiteral("M&anual mode"), ctrl(Qt::Key_4), false);
     d.addSeparator(m, QStringLiteral("Divider"), true);
-    plain(m, QStringLiteral("mIwaswrong"), QStringLiteral("I was &wrong"), ctrl(Qt::Key_J), false);
-    plain(m, QStringLiteral("mIwasright"), QStringLiteral("I was &right"), ctrl(Qt::Key_K), false);
+    plain(m, n::mIwaswrong, QStringLiteral("I was &wrong"), ctrl(Qt::Key_J), false);
+    plain(m, n::mIwasright, QStringLiteral("I was &right"), ctrl(Qt::Key_K), false);
     d.addSeparator(m, QStringLiteral("Divider"), true);
-    plain(m, QStringLiteral("mPreviousword"), QStringLiteral("&Previous word"), ctrl(Qt::Key_H), false);
-    plain(m, QStringLiteral("mNextword"), QStringLiteral("&Next word"), ctrl(Qt::Key_L), false);
+    plain(m, n::mPreviousword, QStringLiteral("&Previous word"), ctrl(Qt::Key_H), false);
+    plain(m, n::mNextword, QStringLiteral("&Next word"), ctrl(Qt::Key_L), false);
 }
 
 void Menu::Untitled3()
 {
     auto &d = MenuDispatch::instance();
-    QMenu *m = d.addMenu(QStringLiteral("mnuHelp"), QStringLiteral("Help"), true);
-    plain(m, QStringLiteral("mHelp"), QStringLiteral("Help"), {}, true);
+    QMenu *m = d.addMenu(QLatin1String(n::mnuHelp), QStringLiteral("Help"), true);
+    plain(m, n::mHelp, QStringLiteral("Help"), {}, true);
     d.addSeparator(m, QStringLiteral("Divider"), true);
-    plain(m, QStringLiteral("mAbout"), QStringLiteral("About Lexorunda ..."), {}, true,
-          QAction::AboutRole);
+    plain(m, n::mAbout, QStringLiteral("About Lexorunda ..."), {}, true, QAction::AboutRole);
 }
 
 const QList<QMenu *> &Menu::menus() const { return MenuDispatch::instance().menus(); }
@@ -149,16 +148,16 @@ void Menu::installOn(QMenuBar *bar) const
 
 static QAction *appItem(const char *name) { return Menu::instance().item(QLatin1String(name)); }
 
-QAction *mAbout() { return appItem("mAbout"); }
-QAction *mHelp() { return appItem("mHelp"); }
-QAction *mGetwords() { return appItem("mGetwords"); }
-QAction *mMixwords() { return appItem("mMixwords"); }
-QAction *mAutomaticmode() { return appItem("mAutomaticmode"); }
-QAction *mManualmode() { return appItem("mManualmode"); }
-QAction *mIwasright() { return appItem("mIwasright"); }
-QAction *mIwaswrong() { return appItem("mIwaswrong"); }
-QAction *mPreviousword() { return appItem("mPreviousword"); }
-QAction *mNextword() { return appItem("mNextword"); }
+QAction *mAbout() { return appItem(n::mAbout); }
+QAction *mHelp() { return appItem(n::mHelp); }
+QAction *mGetwords() { return appItem(n::mGetwords); }
+QAction *mMixwords() { return appItem(n::mMixwords); }
+QAction *mAutomaticmode() { return appItem(n::mAutomaticmode); }
+QAction *mManualmode() { return appItem(n::mManualmode); }
+QAction *mIwasright() { return appItem(n::mIwasright); }
+QAction *mIwaswrong() { return appItem(n::mIwaswrong); }
+QAction *mPreviousword() { return appItem(n::mPreviousword); }
+QAction *mNextword() { return appItem(n::mNextword); }
 
 void setCommandKey(QAction *item, const QString &key)
 {

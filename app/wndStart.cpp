@@ -1,5 +1,6 @@
 #include "app/wndStart.h"
 #include "app/backdrop.h"
+#include "platform/controlbuilder.h"
 #include "platform/layout.h"
 #include "platform/seams.h"
 
@@ -39,10 +40,9 @@ void wndStart::CreateControls() { _CreateControls0(); }
 void wndStart::_CreateControls0()
 {
     Label2 = backdrop::label(this, QRect(78, 193, 254, 107), 12, noticeText());
-    Label2->installEventFilter(this);
+    closeOnClick(Label2, [this] { return Label2_MouseDown(); });
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = platform::named(new QTimer(this), "Timer1");
     Timer1->setSingleShot(true);
     Timer1->setInterval(5000);
     connect(Timer1, &QTimer::timeout, this, [this] { platform::guard([this] { Timer1_Action(); }); });
@@ -100,16 +100,3 @@ bool wndStart::Event_KeyDown()
 }
 
 void wndStart::paintEvent(QPaintEvent *) { backdrop::paint(this); }
-
-void wndStart::mousePressEvent(QMouseEvent *) { platform::guard([this] { Event_MouseDown(); }); }
-
-void wndStart::keyPressEvent(QKeyEvent *) { platform::guard([this] { Event_KeyDown(); }); }
-
-bool wndStart::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Label2 && event->type() == QEvent::MouseButtonPress) {
-        platform::guard([this] { Label2_MouseDown(); });
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}

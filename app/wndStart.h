@@ -2,6 +2,7 @@
 // The splash window: the program's picture with a short notice, shown first
 // in every run. After 5000 ms, at a click or at any key it hands over to the
 // main window. It is only ever hidden, never closed.
+#include "platform/clicktoclose.h"
 #include "platform/instance.h"
 
 #include <QWidget>
@@ -10,7 +11,8 @@
 class QLabel;
 class QTimer;
 
-class wndStart : public QWidget, public platform::SharedInstance<wndStart> {
+class wndStart : public platform::ClickToClose<QWidget>,
+                 public platform::SharedInstance<wndStart> {
     Q_OBJECT
 public:
     wndStart();
@@ -36,15 +38,12 @@ public:
 
     bool Label2_MouseDown();
     void Timer1_Action();
-    bool Event_MouseDown();
-    bool Event_KeyDown();
+    bool Event_MouseDown() override;
+    bool Event_KeyDown() override;
     void Event_Open();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Layout();

@@ -2,6 +2,7 @@
 
 #include "app/enginemessage.h"
 #include "platform/seams.h"
+#include "platform/textfont.h"
 
 #include <QFont>
 #include <QSqlError>
@@ -123,9 +124,7 @@ Sizes meaningSizes(qint64 sizeOfMeaning) { return stepsDown(sizeOfMeaning, 12, 3
 
 qint64 measuredWidth(const QString &family, qint64 size, const QString &text)
 {
-    QFont font(family);
-    // Sizes are in layout points, one logical unit each (see the main window).
-    font.setPixelSize(int(clampFontSize(size)));
+    const QFont font = platform::textFont(family, int(clampFontSize(size)));
     const qreal width = platform::fonts().textWidth(font, text);
     if (!(width > 0))
         return 0; // also a width that is not a number

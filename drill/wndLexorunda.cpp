@@ -1,9 +1,9 @@
 #include "drill/wndLexorunda.h"
 #include "app/menu.h"
+#include "platform/controlbuilder.h"
 #include "platform/menudispatch.h"
 #include "platform/seams.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -17,6 +17,7 @@
 
 using platform::Anchor;
 using platform::Anchors;
+using platform::TextSize;
 
 namespace {
 
@@ -25,29 +26,13 @@ const Anchors kRightTop = Anchor::Right | Anchor::Top;
 const Anchors kLeftBottom = Anchor::Left | Anchor::Bottom;
 const Anchors kAcrossBottom = Anchor::Left | Anchor::Right | Anchor::Bottom;
 
-// Text sizes are given in points of a layout where one point is one logical
-// unit, so a size is set in logical pixels: that way a 128-point word fits
-// its 177-unit label as the layout intends, on every screen.
-QFont systemFont(int points)
+// A plain-text label of the card or the details strip, placed later.
+QLabel *label(platform::ControlBuilder &builder, QWidget *parent, const char *name,
+              const QString &text, TextSize size, Qt::Alignment alignment, bool wraps)
 {
-    QFont font = QApplication::font();
-    font.setPixelSize(points);
-    return font;
-}
-
-template <class T> T *named(T *control, const char *name)
-{
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &text, const QFont &font,
-              Qt::Alignment alignment, bool wraps)
-{
-    auto *control = named(new QLabel(parent), name);
+    auto *control = builder.make<QLabel>(parent, name, size);
     control->setTextFormat(Qt::PlainText);
     control->setText(text);
-    control->setFont(font);
     control->setAlignment(alignment);
     control->setWordWrap(wraps);
     return control;
@@ -61,6 +46,7 @@ wndLexorunda::wndLexorunda()
     Layout();
     CreateControls();
     anchorControls();
+    connectButtons();
     AddMenuHandlers(this);
     platform::MenuDispatch::instance().addEnabler(this, [this] { Event_EnableMenuItems(); });
     platform::installMainWindow(this);
@@ -99,7 +85,7 @@ void wndLexorunda::Layout()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
-    m_content = named(new QWidget(this), "content");
+    m_content = platform::named(new QWidget(this), "content");
     QPalette white = m_content->palette();
     white.setColor(QPalette::Window, QColor(255, 255, 255));
     m_content->setPalette(white);
@@ -119,9 +105,9 @@ void wndLexorunda::CreateControls() { _CreateControls0(); }
 
 void wndLexorunda::_CreateControls0()
 {
-    const QFont font12 = systemFont(12);
+    platform::ControlBuilder b;
 
-    recToolbar = named(new QFrame(m_content), "recToolbar");
+    recToolbar = b.make<QFrame>(m_content, "recToolbar", TextSize::Container);
     recToolbar->setFrameShape(QFrame::NoFrame);
     QPalette grey = recToolbar->palette();
     grey.setColor(QPalette::Window, QColor(230, 230, 230));
@@ -131,92 +117,88 @@ void wndLexorunda::_CreateControls0()
 
     struct Button {
         QPushButton *wndLexorunda::*member;
-        const char *name, *caption, *handler;
+        const char *name, *caption;
         QRect rect;
         Anchors anchors;
     };
     const Button buttons[] = {
-        {&wndLexorunda::bbSession, "bbSession", "Session", "bbSession_Action", {20, 20, 100, 30}, kLeftTop},
-        {&wndLexorunda::bbGet, "bbGet", "Get", "bbGet_Action", {136, 20, 100, 30}, kLeftTop},
-        {&wndLexorunda::bbMix, "bbMix", "Mix", "bbMix_Action", {252, 20, 100, 30}, kLeftTop},
-        {&wndLexorunda::bbAutomatic, "bbAutomatic", "Auto", "bbAutomatic_Action", {368, 21, 100, 30}, kLeftTop},
-        {&wndLexorunda::bbManual, "bbManual", "Manual", "bbManual_Action", {484, 20, 100, 30}, kLeftTop},
-        {&wndLexorunda::bbPrevious, "bbPrevious", "Previous", "bbPrevious_Action", {624, 21, 100, 30}, kRightTop},
-        {&wndLexorunda::bbWrong, "bbWrong", "Wrong", "bbWrong_Action", {736, 20, 100, 30}, kRightTop},
-        {&wndLexorunda::bbRight, "bbRight", "Right", "bbRight_Action", {848, 21, 100, 30}, kRightTop},
-        {&wndLexorunda::bbNext, "bbNext", "Next", "bbNext_Action", {960, 20, 100, 30}, kRightTop},
+        {&wndLexorunda::bbSession, "bbSession", "Session", {20, 20, 100, 30}, kLeftTop},
+        {&wndLexorunda::bbGet, "bbGet", "Get", {136, 20, 100, 30}, kLeftTop},
+        {&wndLexorunda::bbMix, "bbMix", "Mix", {252, 20, 100, 30}, kLeftTop},
+        {&wndLexorunda::bbAutomatic, "bbAutomatic", "Auto", {368, 21, 100, 30}, kLeftTop},
+        {&wndLexorunda::bbManual, "bbManual", "Manual", {484, 20, 100, 30}, kLeftTop},
+        {&wndLexorunda::bbPrevious, "bbPrevious", "Previous", {624, 21, 100, 30}, kRightTop},
+        {&wndLexorunda::bbWrong, "bbWrong", "Wrong", {736, 20, 100, 30}, kRightTop},
+        {&wndLexorunda::bbRight, "bbRight", "Right", {848, 21, 100, 30}, kRightTop},
+        {&wndLexorunda::bbNext, "bbNext", "Next", {960, 20, 100, 30}, kRightTop},
     };
-    for (const Button &b : buttons) {
-        auto *button = named(new QPushButton(QLatin1String(b.caption), recToolbar), b.name);
-        button->setFont(font12);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setAutoDefault(false);
-        button->setEnabled(false);
-        this->*b.member = button;
-        place(button, b.rect, b.anchors);
-        const char *handler = b.handler;
-        connect(button, &QPushButton::clicked, this, [this, handler] { runHandler(handler); });
+    for (const Button &button : buttons) {
+        auto *control = b.make<QPushButton>(recToolbar, button.name, TextSize::Twelve,
+                                            QLatin1String(button.caption));
+        control->setFocusPolicy(Qt::NoFocus);
+        control->setAutoDefault(false);
+        control->setEnabled(false);
+        this->*button.member = control;
+        place(control, button.rect, button.anchors);
     }
 
-    fraSpecifics = named(new QGroupBox(m_content), "fraSpecifics");
-    fraSpecifics->setFont(font12);
+    fraSpecifics = b.make<QGroupBox>(m_content, "fraSpecifics", TextSize::Twelve);
     place(fraSpecifics, {0, 496, 1080, 104}, kAcrossBottom);
 
-    chkSetDiffWordAuto = named(
-        new QCheckBox(QStringLiteral("Set the difficulty of this word automatically"), fraSpecifics),
-        "chkSetDiffWordAuto");
-    chkSetDiffWordAuto->setFont(font12);
+    chkSetDiffWordAuto = b.make<QCheckBox>(
+        fraSpecifics, "chkSetDiffWordAuto", TextSize::Twelve,
+        QStringLiteral("Set the difficulty of this word automatically"));
     place(chkSetDiffWordAuto, {712, 527, 288, 20}, kLeftBottom);
 
-    lstDifficulty = named(new QComboBox(fraSpecifics), "lstDifficulty");
-    lstDifficulty->setFont(font12);
+    lstDifficulty = b.make<QComboBox>(fraSpecifics, "lstDifficulty", TextSize::Twelve);
     lstDifficulty_Open();
     place(lstDifficulty, {542, 528, 132, 19}, kLeftBottom);
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
-    Label1 = label(fraSpecifics, "Label1", QStringLiteral("Chapter:"), font12, right, false);
+    const TextSize twelve = TextSize::Twelve;
+    Label1 = label(b, fraSpecifics, "Label1", QStringLiteral("Chapter:"), twelve, right, false);
     place(Label1, {340, 530, 68, 15}, kLeftBottom);
-    Label2 = label(fraSpecifics, "Label2", QStringLiteral("Frequency:"), font12, right, false);
+    Label2 = label(b, fraSpecifics, "Label2", QStringLiteral("Frequency:"), twelve, right, false);
     place(Label2, {336, 553, 72, 15}, kLeftBottom);
-    Label3 = label(fraSpecifics, "Label3", QStringLiteral("Type:"), font12, right, false);
+    Label3 = label(b, fraSpecifics, "Label3", QStringLiteral("Type:"), twelve, right, false);
     place(Label3, {490, 553, 38, 15}, kLeftBottom);
-    Label4 = label(fraSpecifics, "Label4", QStringLiteral("Difficulty:"), font12, right, false);
+    Label4 = label(b, fraSpecifics, "Label4", QStringLiteral("Difficulty:"), twelve, right, false);
     place(Label4, {458, 530, 70, 15}, kLeftBottom);
-    lblChapter = label(fraSpecifics, "lblChapter", QString(), font12, left, false);
+    lblChapter = label(b, fraSpecifics, "lblChapter", QString(), twelve, left, false);
     place(lblChapter, {417, 530, 32, 15}, kLeftBottom);
-    lblFrequency = label(fraSpecifics, "lblFrequency", QString(), font12, left, false);
+    lblFrequency = label(b, fraSpecifics, "lblFrequency", QString(), twelve, left, false);
     place(lblFrequency, {417, 553, 45, 15}, kLeftBottom);
 
-    chkSay = named(new QCheckBox(QStringLiteral("Mute"), fraSpecifics), "chkSay");
-    chkSay->setFont(font12);
+    chkSay = b.make<QCheckBox>(fraSpecifics, "chkSay", TextSize::Twelve, QStringLiteral("Mute"));
     chkSay->setChecked(true);
     place(chkSay, {712, 550, 121, 20}, kLeftBottom);
 
-    lblType = label(fraSpecifics, "lblType", QString(), QApplication::font(), left, false);
+    lblType = label(b, fraSpecifics, "lblType", QString(), TextSize::System, left, false);
     place(lblType, {542, 551, 100, 19}, kLeftBottom);
 
+    // The card's labels until the session's display settings apply.
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    QFont verdana(QStringLiteral("Verdana"));
-    verdana.setPixelSize(36);
-    QFont times(QStringLiteral("Times New Roman"));
-    times.setPixelSize(36);
-    lblMeaning = label(m_content, "lblMeaning", QString(), verdana, centred, true);
+    const TextSize own = TextSize::Container;
+    lblMeaning = label(b, m_content, "lblMeaning", QString(), own, centred, true);
+    lblMeaning->setFont(platform::textFont(QStringLiteral("Verdana"), 36));
     place(lblMeaning, {20, 397, 1040, 87}, kAcrossBottom);
-    lblParts = label(m_content, "lblParts", QString(), times, centred, true);
+    lblParts = label(b, m_content, "lblParts", QString(), own, centred, true);
+    lblParts->setFont(platform::textFont(QStringLiteral("Times New Roman"), 36));
     place(lblParts, {20, 297, 1040, 92}, kAcrossBottom);
-    times.setPixelSize(72);
-    lblWord = label(m_content, "lblWord", QString(), times, centred, false);
+    lblWord = label(b, m_content, "lblWord", QString(), own, centred, false);
+    lblWord->setFont(platform::textFont(QStringLiteral("Times New Roman"), 72));
     QPalette blue = lblWord->palette();
     blue.setColor(QPalette::WindowText, QColor(14, 17, 255));
     lblWord->setPalette(blue);
     place(lblWord, {20, 104, 1040, 177},
           Anchor::Left | Anchor::Right | Anchor::Top | Anchor::Bottom);
 
-    Timer1 = named(new QTimer(this), "Timer1");
+    Timer1 = platform::named(new QTimer(this), "Timer1");
     Timer1->setInterval(2000);
     Timer1->setSingleShot(false);
-    connect(Timer1, &QTimer::timeout, this, [this] { runHandler("Timer1_Action"); });
+    connect(Timer1, &QTimer::timeout, this,
+            [this] { platform::guard([this] { Timer1_Action(); }); });
 }
 
 void wndLexorunda::lstDifficulty_Open()
@@ -254,11 +236,6 @@ void wndLexorunda::anchorControls()
         p.control->setGeometry(
             platform::anchoredRect(p.design, designParent, parent->size(), p.anchors));
     }
-}
-
-void wndLexorunda::runHandler(const char *handler)
-{
-    platform::guard([this, handler] { QMetaObject::invokeMethod(this, handler); });
 }
 
 void wndLexorunda::resizeEvent(QResizeEvent *event)

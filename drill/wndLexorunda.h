@@ -107,9 +107,9 @@ public:
     void lstDifficulty_Open();
 
     // The nine toolbar buttons' clicks and Timer1's ticks call the handler
-    // named after the control (bbGet -> bbGet_Action, Timer1 -> Timer1_Action).
-    // A handler is found by name: declare it Q_INVOKABLE, without arguments.
-    // It runs inside platform::guard.
+    // named after the control (bbGet -> bbGet_Action, Timer1 -> Timer1_Action),
+    // inside platform::guard. The buttons and menu items are wired to their
+    // handlers from one table of commands (drill/wndLexorunda_menus.cpp).
 
     // Where a control stands when the content area has its design size, in
     // its parent's coordinates, and the edges it keeps its distance to.
@@ -123,13 +123,16 @@ public:
     void anchorControls();
 
     // ===================================================================
-    // Menu handlers and the enabling of the menu items
+    // The table of commands (menu items and toolbar buttons with their
+    // handlers) and the enabling of the menu items
     // (drill/wndLexorunda_menus.cpp)
     // ===================================================================
 
-    // Registers the window's menu handlers by item name; run once by the
-    // constructor, on the window itself.
+    // Registers the window's menu handlers by item name, from the table of
+    // commands; run once by the constructor, on the window itself.
     void AddMenuHandlers(wndLexorunda *window);
+    // Connects the toolbar buttons to their handlers, from the same table.
+    void connectButtons();
     // Enables the items that the window's state allows; runs at every
     // refresh of the menu bar, after every item has been disabled.
     void Event_EnableMenuItems();
@@ -146,7 +149,7 @@ public:
     // pending changes, resets the drill, shows the criteria window modally
     // and then selects the words again, whether it closed by OK or not.
     void fileSessionPreferences();
-    Q_INVOKABLE void bbSession_Action();
+    void bbSession_Action();
     bool _mSessionpreferences_Action();
     // File > Saved preferences: offers to save the pending changes, resets
     // the drill, shows the saved-preferences window modally, selects the
@@ -306,7 +309,7 @@ public:
 
     // One automatic step while the mode is "AUTO" and no step or message of
     // the drill is still open.
-    Q_INVOKABLE void Timer1_Action();
+    void Timer1_Action();
     // The automatic step: turns the card, or stores an edit and moves on.
     void advanceAuto();
     // Shows the next word (the current one when nothing is showing).
@@ -321,14 +324,14 @@ public:
     void resetCodes();
     void resetButtons();
 
-    Q_INVOKABLE void bbGet_Action();
-    Q_INVOKABLE void bbMix_Action();
-    Q_INVOKABLE void bbAutomatic_Action();
-    Q_INVOKABLE void bbManual_Action();
-    Q_INVOKABLE void bbPrevious_Action();
-    Q_INVOKABLE void bbWrong_Action();
-    Q_INVOKABLE void bbRight_Action();
-    Q_INVOKABLE void bbNext_Action();
+    void bbGet_Action();
+    void bbMix_Action();
+    void bbAutomatic_Action();
+    void bbManual_Action();
+    void bbPrevious_Action();
+    void bbWrong_Action();
+    void bbRight_Action();
+    void bbNext_Action();
     bool _mGetwords_Action();
     bool _mMixwords_Action();
     bool _mAutomaticmode_Action();
@@ -352,7 +355,6 @@ private:
     void CreateControls();
     void _CreateControls0();
     void place(QWidget *control, const QRect &windowRect, platform::Anchors anchors);
-    void runHandler(const char *handler);
 
     QWidget *m_content = nullptr;
     QList<Placement> m_placements;

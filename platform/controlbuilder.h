@@ -1,12 +1,12 @@
 #pragma once
-// Builds a window's controls from rectangles given in the window's
-// coordinates, whatever container they stand in (a group box, a page of a
-// tab panel), each with its name and text size.
+// The window kit: builds a window's controls from rectangles given in the
+// window's coordinates, whatever container they stand in (a group box, a
+// page of a tab panel), each with its name and text size.
 #include "platform/numberfield.h"
 #include "platform/windowpage.h"
 #include "platform/seams.h"
+#include "platform/textfont.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
@@ -14,34 +14,51 @@
 
 namespace platform {
 
-// The controls' text sizes: 12 points, or the system's own size.
-enum class TextSize { Twelve, System };
+// The controls' text sizes: 12 (by textFont), the system's own size (both set
+// on the control, so that neither follows its container), or the container's
+// font left as it is.
+enum class TextSize { Twelve, System, Container };
+void setTextSize(QWidget *control, TextSize size);
+
+// Gives a control its name (a test finds it by that name).
+template <class T> T *named(T *control, const char *name)
+{
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
 
 class ControlBuilder {
 public:
+    // A control with its name and text size, not placed yet.
+    template <class T, class... Args>
+    T *make(QWidget *parent, const char *name, TextSize size, Args... args)
+    {
+        T *control = named(new T(args..., parent), name);
+        setTextSize(control, size);
+        return control;
+    }
+
+    // A control with its name and text size, placed at a rectangle given in
+    // its window's coordinates.
     template <class T, class... Args>
     T *add(QWidget *parent, const char *name, const QRect &inWindow, TextSize size,
            Args... args)
     {
-        auto *control = new T(args..., parent);
-        control->setObjectName(QLatin1String(name));
+        T *control = make<T>(parent, name, size, args...);
+        place(control, inWindow);
+        return control;
+    }
+
+    // Places a control made by this builder (or any child of a container
+    // it placed) at a rectangle given in its window's coordinates.
+    void place(QWidget *control, const QRect &inWindow)
+    {
+        QWidget *parent = control->parentWidget();
         if (auto *page = qobject_cast<WindowPage *>(parent))
             page->place(control, inWindow);
         else
             control->setGeometry(inWindow.translated(-m_inWindow.value(parent).topLeft()));
         m_inWindow.insert(control, inWindow);
-        // Most controls use the system font at 12, a few at the system's own
-        // size; both are set so neither follows its container. The windows
-        // were laid out for text whose point is one logical unit, so 12 is
-        // given in logical pixels: 12 of Qt's points (16 units at 96 dpi) would
-        // not fit the captions into their controls.
-        QFont font = QApplication::font();
-        if (size == TextSize::Twelve)
-            font.setPixelSize(12);
-        else
-            font.setPointSizeF(QApplication::font().pointSizeF());
-        control->setFont(font);
-        return control;
     }
 
     template <class T>
@@ -61,6 +78,8 @@ public:
         return box;
     }
 
+    // A plain-text label: a stored text shows as it is, its CR LF or lone CR
+    // as line breaks.
     QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &inWindow,
                   TextSize size = TextSize::Twelve)
     {

@@ -3,6 +3,7 @@
 // Save changes and Ignore changes menu items.
 #include "app/globals.h"
 #include "app/menu.h"
+#include "app/menunames.h"
 #include "app/textutil.h"
 #include "drill/grading.h"
 #include "drill/wndLexorunda.h"
@@ -22,6 +23,8 @@
 #include <QTimer>
 
 using namespace globals;
+
+namespace n = menunames;
 
 Q_DECLARE_METATYPE(fixture::Word)
 
@@ -43,8 +46,7 @@ class TestCardWindow : public QObject {
     // Starts a session over these words.
     void startWith(const QList<fixture::Word> &words, const QList<qint64> &sequences = {})
     {
-        QVERIFY(fixture::createDatabase(path, words));
-        w = session::start(path, sequences);
+        QVERIFY((w = session::startWith(path, words, sequences)));
     }
 
     // Shows both sides of the word at this index.
@@ -358,12 +360,12 @@ private slots:
     {
         startWith({fixture::Word{}});
         platform::MenuDispatch &menus = platform::MenuDispatch::instance();
-        QAction *save = Menu::instance().item("mSavechanges");
-        QAction *ignore = Menu::instance().item("mIgnorechanges");
+        QAction *save = Menu::instance().item(n::mSavechanges);
+        QAction *ignore = Menu::instance().item(n::mIgnorechanges);
         menus.refresh();
         QVERIFY(!save->isEnabled());
         QVERIFY(!ignore->isEnabled());
-        QVERIFY(!menus.choose("mSavechanges"));
+        QVERIFY(!menus.choose(n::mSavechanges));
         QCOMPARE(scripted->questionsAsked, 0);
 
         showCard(0);
@@ -371,13 +373,13 @@ private slots:
         menus.refresh();
         QVERIFY(save->isEnabled());
         QVERIFY(ignore->isEnabled());
-        QVERIFY(menus.choose("mSavechanges")); // "No thanks"
+        QVERIFY(menus.choose(n::mSavechanges)); // "No thanks"
         QCOMPARE(scripted->shown, QStringList{grading::kSaveQuestion});
         QVERIFY(!bolDirty);
 
         w->storeChanges("right");
         scripted->answers << platform::Answer::Action;
-        QVERIFY(menus.choose("mIgnorechanges"));
+        QVERIFY(menus.choose(n::mIgnorechanges));
         QCOMPARE(scripted->shown.last(), grading::kIgnoreQuestion);
         QVERIFY(!bolDirty);
         menus.refresh();

@@ -6,6 +6,7 @@
 #include "app/dlgMessage.h"
 #include "app/globals.h"
 #include "app/menu.h"
+#include "app/menunames.h"
 #include "criteria/wndSearch.h"
 #include "drill/wndLexorunda.h"
 #include "platform/menudispatch.h"
@@ -22,24 +23,26 @@
 using namespace globals;
 using platform::MenuDispatch;
 
+namespace n = menunames;
+
 namespace {
 
 // The window's items, in the order their handlers are registered.
 const QStringList kItems = {
-    "mAbout",          "mHelp",          "mOpendatabase",  "mModifycurrentdatabase",
-    "mImporttextfile", "mSavedpreferences", "mSessionpreferences", "mSavechanges",
-    "mIgnorechanges",  "mPrint",         "mSessioninformation", "mQuit",
-    "mGetwords",       "mMixwords",      "mAutomaticmode", "mManualmode",
-    "mNextword",       "mPreviousword",  "mIwasright",     "mIwaswrong",
-    "mExportdatabase"};
+    n::mAbout,          n::mHelp,         n::mOpendatabase,       n::mModifycurrentdatabase,
+    n::mImporttextfile, n::mSavedPreferences, n::mSessionpreferences, n::mSavechanges,
+    n::mIgnorechanges,  n::mPrint,        n::mSessioninformation, n::mQuit,
+    n::mGetwords,       n::mMixwords,     n::mAutomaticmode,      n::mManualmode,
+    n::mNextword,       n::mPreviousword, n::mIwasright,          n::mIwaswrong,
+    n::mExportdatabase};
 
 // Offered in every state.
-const QStringList kAlways = {"mAbout", "mHelp", "mOpendatabase", "mImporttextfile", "mQuit"};
+const QStringList kAlways = {n::mAbout, n::mHelp, n::mOpendatabase, n::mImporttextfile, n::mQuit};
 // Offered once a selection has found words.
-const QStringList kSelected = {"mModifycurrentdatabase", "mExportdatabase", "mSavedpreferences",
-                               "mSessionpreferences",    "mSessioninformation", "mPrint",
-                               "mGetwords"};
-const QStringList kPending = {"mSavechanges", "mIgnorechanges"};
+const QStringList kSelected = {
+    n::mModifycurrentdatabase, n::mExportdatabase, n::mSavedPreferences, n::mSessionpreferences,
+    n::mSessioninformation,    n::mPrint,          n::mGetwords};
+const QStringList kPending = {n::mSavechanges, n::mIgnorechanges};
 
 const QString kSaveQuestion =
     QStringLiteral("Do you want to save the changes that have been made to the database?");
@@ -51,8 +54,6 @@ QList<fixture::Word> fourWords()
             {.word = "gamma", .meaning = "c", .difficulty = "3"},
             {.word = "delta", .meaning = "d", .difficulty = "1"}};
 }
-
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 } // namespace
 
@@ -66,8 +67,7 @@ class TestCommands : public QObject {
 
     void startWith(const QList<fixture::Word> &words)
     {
-        QVERIFY(fixture::createDatabase(path, words));
-        w = session::start(path);
+        QVERIFY((w = session::startWith(path, words)));
         session::stop(w);
     }
 
@@ -109,14 +109,13 @@ private slots:
         path = scripted->root.filePath("words.sqlite");
         large.clear();
         onSearch = nullptr;
-        for (int i = 0; i < 20; ++i)
-            scripted->modalHandlers.enqueue([this](QDialog *dialog) {
-                if (auto *message = qobject_cast<dlgMessage *>(dialog))
-                    large << message->messageText();
-                else if (auto *search = qobject_cast<wndSearch *>(dialog); search && onSearch)
-                    onSearch(search);
-                return 0;
-            });
+        scripted->modalDefault = [this](QDialog *dialog) {
+            if (auto *message = qobject_cast<dlgMessage *>(dialog))
+                large << message->messageText();
+            else if (auto *search = qobject_cast<wndSearch *>(dialog); search && onSearch)
+                onSearch(search);
+            return 0;
+        };
     }
 
     void cleanup()
@@ -126,7 +125,7 @@ private slots:
             w->resetAll();
         }
         delete wndSearch::existing();
-        flushDeletes();
+        session::flushDeletes();
         session::end();
         scripted.reset();
     }
@@ -146,17 +145,17 @@ private slots:
         QTest::newRow("no database") << QStringList{} << kAlways;
         QTest::newRow("words selected")
             << QStringList{"get"}
-            << kAlways + kSelected + QStringList{"mMixwords", "mAutomaticmode", "mManualmode"};
+            << kAlways + kSelected + QStringList{n::mMixwords, n::mAutomaticmode, n::mManualmode};
         QTest::newRow("manual mode, a change pending")
             << QStringList{"get", "manual", "next", "right"}
             << kAlways + kSelected + kPending
-                   + QStringList{"mMixwords", "mIwasright", "mIwaswrong", "mPreviousword",
-                                 "mNextword"};
+                   + QStringList{n::mMixwords, n::mIwasright, n::mIwaswrong, n::mPreviousword,
+                                 n::mNextword};
         QTest::newRow("changes pending, nothing selected")
             << QStringList{"get", "manual", "next", "right", "stop"} << kAlways + kPending;
         QTest::newRow("automatic mode")
             << QStringList{"get", "auto"}
-            << kAlways + kSelected + QStringList{"mMixwords", "mAutomaticmode"};
+            << kAlways + kSelected + QStringList{n::mMixwords, n::mAutomaticmode};
     }
     void enabling()
     {
@@ -277,8 +276,8 @@ private slots:
         if (via == "button")
             w->bbSession->click();
         else
-            QVERIFY(MenuDispatch::instance().choose("mSessionpreferences"));
-        flushDeletes();
+            QVERIFY(MenuDispatch::instance().choose(n::mSessionpreferences));
+        session::flushDeletes();
 
         QCOMPARE(questionsBefore, 1);
         QCOMPARE(scripted->shown, QStringList{kSaveQuestion});
@@ -347,7 +346,7 @@ private slots:
         startWith(fourWords());
         scripted->openUrlSucceeds = browser;
         const QString address = "https://www.orvane.example/lexorunda/help";
-        QVERIFY(MenuDispatch::instance().choose("mHelp"));
+        QVERIFY(MenuDispatch::instance().choose(n::mHelp));
         QCOMPARE(scripted->openedUrls, QList<QUrl>{QUrl(address)});
         if (browser) {
             QVERIFY(scripted->shown.isEmpty());
@@ -360,11 +359,11 @@ private slots:
     void about()
     {
         startWith(fourWords());
-        QVERIFY(MenuDispatch::instance().choose("mAbout"));
+        QVERIFY(MenuDispatch::instance().choose(n::mAbout));
         dlgAbout *about = dlgAbout::existing();
         QVERIFY(about && about->isVisible());
         about->clickToClose();
-        flushDeletes();
+        session::flushDeletes();
     }
 };
 

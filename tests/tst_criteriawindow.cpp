@@ -5,6 +5,7 @@
 #include "drill/wndLexorunda.h"
 #include "platform/layout.h"
 #include "platform/doubles/scripted.h"
+#include "support/session.h"
 #include "support/testmain.h"
 
 #include <QCheckBox>
@@ -74,8 +75,6 @@ QVariantList untouched()
 }
 
 // The deletion of a closed window waits for the event loop; run it now.
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
 } // namespace
 
 class TestCriteriaWindow : public QObject {
@@ -106,7 +105,7 @@ private slots:
     void cleanup()
     {
         delete wndSearch::existing();
-        flushDeletes();
+        session::flushDeletes();
         platform::mainWindowLink() = {};
         scripted.reset();
     }
@@ -374,7 +373,7 @@ private slots:
         // Closed and forgotten; the next showing is a new window.
         QVERIFY(!wndSearch::existing());
         QPointer<wndSearch> closed = w;
-        flushDeletes();
+        session::flushDeletes();
         QVERIFY(!closed);
     }
 
@@ -428,7 +427,7 @@ private slots:
         QCOMPARE(untouched(), before);
 
         // A new window on page Main, showing the values as they now stand.
-        flushDeletes();
+        session::flushDeletes();
         wndSearch *again = wndSearch::instance();
         QCOMPARE(again->TabPanel1->currentIndex(), 0);
         QVERIFY(again->chkSayWord->isChecked());

@@ -4,6 +4,7 @@
 // and loses nothing: the database and the files stay as they were, and
 // pending changes stay pending.
 #include "app/globals.h"
+#include "app/menunames.h"
 #include "app/settingsfile.h"
 #include "app/textutil.h"
 #include "drill/opening.h"
@@ -22,6 +23,8 @@
 #include <QSqlQuery>
 
 using namespace globals;
+
+namespace n = menunames;
 
 namespace {
 
@@ -96,11 +99,7 @@ private slots:
         scripted->installedFonts = {"Times New Roman", "Verdana"};
         QVERIFY(fixture::createDatabase(dataFile("words.sqlite"),
                                         {{.word = "logos"}, {.word = "kai", .meaning = "and"}}));
-        w = wndLexorunda::createWithoutOpening();
-        w->bolShutDown = false;
-        w->bolSettingsUnreadable = false;
-        w->clearChanges();
-        bolFlashOpen = false;
+        w = session::freshWindow();
         opening::busyTimeoutMs = 50;
     }
 
@@ -245,7 +244,7 @@ private slots:
         // Quit writes the file whole again, with every value as it was read
         // and the window's position.
         w->move(333, 222);
-        QVERIFY(platform::MenuDispatch::instance().choose("mQuit"));
+        QVERIFY(platform::MenuDispatch::instance().choose(n::mQuit));
         QCOMPARE(scripted->shown, QStringList{});
         const QByteArray written = files::read(settings::filePath());
         QCOMPARE(text::splitLines(written).size(), 30);
@@ -367,7 +366,7 @@ private slots:
         const QByteArray bytes = files::read(path);
         scripted->answers << platform::Answer::Action;
 
-        QVERIFY(platform::MenuDispatch::instance().choose("mSavechanges"));
+        QVERIFY(platform::MenuDispatch::instance().choose(n::mSavechanges));
 
         QCOMPARE(scripted->shown,
                  (QStringList{kSaveQuestion,
@@ -387,7 +386,7 @@ private slots:
         if (damage != "locked")
             return;
         scripted->answers << platform::Answer::Action;
-        QVERIFY(platform::MenuDispatch::instance().choose("mSavechanges"));
+        QVERIFY(platform::MenuDispatch::instance().choose(n::mSavechanges));
         QVERIFY(!bolDirty);
         QCOMPARE(fixture::select(path, "SELECT dbCounter FROM flash ORDER BY dbSequence"),
                  (QList<QVariantList>{{5}, {4}}));

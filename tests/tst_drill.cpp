@@ -4,6 +4,7 @@
 #include "app/dlgMessage.h"
 #include "app/globals.h"
 #include "app/menu.h"
+#include "app/menunames.h"
 #include "drill/navigation.h"
 #include "drill/wndLexorunda.h"
 #include "platform/menudispatch.h"
@@ -22,6 +23,8 @@
 #include <QTimer>
 
 using namespace globals;
+
+namespace n = menunames;
 
 namespace {
 
@@ -48,8 +51,9 @@ QList<fixture::Word> threeWords()
             {.word = "gamma", .meaning = "c"}};
 }
 
-const char *const kDrillItems[] = {"mMixwords",     "mAutomaticmode", "mManualmode", "mPreviousword",
-                                   "mIwaswrong",    "mIwasright",     "mNextword"};
+const char *const kDrillItems[] = {n::mMixwords,     n::mAutomaticmode, n::mManualmode,
+                                   n::mPreviousword, n::mIwaswrong,     n::mIwasright,
+                                   n::mNextword};
 
 } // namespace
 
@@ -66,8 +70,7 @@ class TestDrill : public QObject {
 
     void startWith(const QList<fixture::Word> &words)
     {
-        QVERIFY(fixture::createDatabase(path, words));
-        w = session::start(path);
+        QVERIFY((w = session::startWith(path, words)));
         session::stop(w);
     }
 
@@ -90,7 +93,7 @@ class TestDrill : public QObject {
         for (int i = 0; i < 7; ++i)
             QVERIFY2(Menu::instance().item(kDrillItems[i])->isEnabled() == buttons[i]->isEnabled(),
                      kDrillItems[i]);
-        QCOMPARE(Menu::instance().item("mGetwords")->isEnabled(), w->bbGet->isEnabled());
+        QCOMPARE(Menu::instance().item(n::mGetwords)->isEnabled(), w->bbGet->isEnabled());
     }
 
     QString card() const
@@ -117,12 +120,11 @@ private slots:
         scripted->widthOf = [](const QFont &, const QString &) { return 1.0; };
         path = scripted->root.filePath("words.sqlite");
         large.clear();
-        for (int i = 0; i < 20; ++i)
-            scripted->modalHandlers.enqueue([this](QDialog *dialog) {
-                auto *message = qobject_cast<dlgMessage *>(dialog);
-                large.append({message->messageText(), message->lblMessage->font().pixelSize()});
-                return 0;
-            });
+        scripted->modalDefault = [this](QDialog *dialog) {
+            auto *message = qobject_cast<dlgMessage *>(dialog);
+            large.append({message->messageText(), message->lblMessage->font().pixelSize()});
+            return 0;
+        };
     }
 
     void cleanup()
@@ -153,8 +155,9 @@ private slots:
         QCOMPARE(toolbar(), "Mix+ Auto+ Manual+ Previous- Wrong- Right- Next-");
         QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
         checkMenuFollowsButtons();
-        for (const char *item : {"mExportdatabase", "mModifycurrentdatabase", "mSavedPreferences",
-                                 "mSessionpreferences", "mSessioninformation", "mPrint"})
+        for (const char *item :
+             {n::mExportdatabase, n::mModifycurrentdatabase, n::mSavedPreferences,
+              n::mSessionpreferences, n::mSessioninformation, n::mPrint})
             QVERIFY2(Menu::instance().item(item)->isEnabled(), item);
         // The selection holds no lock: another connection can write at once.
         QSqlDatabase other = fixture::open(path);
@@ -346,12 +349,12 @@ private slots:
         w->wordsGet();
         w->bbManual->click();
         auto &menus = platform::MenuDispatch::instance();
-        for (const char *item : {"mNextword", "mPreviousword", "mPreviousword", "mNextword"})
+        for (const char *item : {n::mNextword, n::mPreviousword, n::mPreviousword, n::mNextword})
             QVERIFY2(menus.choose(item), item);
         QCOMPARE(intSessionTotal, 1);
         QCOMPARE(card(), " alpha ");
         QCOMPARE(intRandomCounter, 0);
-        QVERIFY(!menus.choose("mAutomaticmode")); // disabled in manual mode
+        QVERIFY(!menus.choose(n::mAutomaticmode)); // disabled in manual mode
         QCOMPARE(w->pFlashMode, "MANUAL");
     }
 
@@ -363,7 +366,7 @@ private slots:
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        const QKeySequence next = Menu::instance().item("mNextword")->shortcut();
+        const QKeySequence next = Menu::instance().item(n::mNextword)->shortcut();
         QVERIFY(!next.isEmpty());
         // In automatic mode Next is disabled: its key does not turn the card.
         w->bbAutomatic->click();

@@ -5,6 +5,7 @@
 // fresh process, which finds everything as it was left.
 #include "app/globals.h"
 #include "app/menu.h"
+#include "app/menunames.h"
 #include "app/settingsfile.h"
 #include "app/wndStart.h"
 #include "platform/numberfield.h"
@@ -15,6 +16,7 @@
 #include "platform/doubles/scripted.h"
 #include "support/files.h"
 #include "support/fixture.h"
+#include "support/session.h"
 #include "support/worker.h"
 #include "vocabulary/wndImport.h"
 
@@ -24,6 +26,8 @@
 #include <QPushButton>
 
 using namespace globals;
+
+namespace n = menunames;
 
 namespace {
 
@@ -117,7 +121,7 @@ private slots:
         QVERIFY(bolFlashOpen);
         QCOMPARE(opening::storedFile(pDataPath, pDatabase),
                  QFileInfo(databasePath(home)).absoluteFilePath());
-        QCOMPARE(Menu::instance().item("mIwasright")->shortcut(),
+        QCOMPARE(Menu::instance().item(n::mIwasright)->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::Key_K));
 
         // The database's saved criteria, not the first session's: all six words.
@@ -141,7 +145,7 @@ private slots:
                   [](const Shown &a, const Shown &b) { return a.sequence < b.sequence; });
         QCOMPARE(shown, kAsLeft);
 
-        QVERIFY(choose("mQuit"));
+        QVERIFY(choose(n::mQuit));
         QCOMPARE(scripted.questionsAsked, 0);
         QCOMPARE(scripted.quitCodes, QList<int>{0});
         opening::close();
@@ -189,7 +193,7 @@ private slots:
             import->PushButton1->click();
             return int(QDialog::Rejected);
         };
-        QVERIFY(choose("mImporttextfile"));
+        QVERIFY(choose(n::mImporttextfile));
         QCOMPARE(scripted.dialogCalls[1].folderOrPath, database); // the proposed file, taken
         QCOMPARE(scripted.shown.value(1), QStringLiteral("Entered 6 words! \rLongest word: 5\r"
                                                           "Longest meaning: 9\r"
@@ -202,11 +206,10 @@ private slots:
             large << dialog->property("messageText").toString().section('\r', 0, 0);
             return 0;
         };
-        for (int i = 0; i < 20; ++i)
-            scripted.modalHandlers << recordLarge;
+        scripted.modalDefault = recordLarge;
         scripted.chosenFiles << database;
         scripted.answers << platform::Answer::Action;
-        QVERIFY(choose("mOpendatabase"));
+        QVERIFY(choose(n::mOpendatabase));
         QCOMPARE(scripted.shown, QStringList{opening::kDefaultQuestion});
         QVERIFY(bolFlashOpen);
         QCOMPARE(large, QStringList{"Found 6 words!"});
@@ -271,7 +274,7 @@ private slots:
         });
         large.clear();
         w->bbSession->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        session::flushDeletes();
         QCOMPARE(scripted.shown, QStringList{kSaveQuestion});
         QCOMPARE(large, QStringList{"Found 4 words!"});
         QCOMPARE((QList<qint64>{intLowChpt, intHighChpt, intHighChptPref}),
@@ -281,20 +284,20 @@ private slots:
         w->bbManual->click();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QTest::keySequence(w, Menu::instance().item("mNextword")->shortcut());
+        QTest::keySequence(w, Menu::instance().item(n::mNextword)->shortcut());
         QCOMPARE(card(w), QStringLiteral("λόγος=word"));
-        QTest::keySequence(w, Menu::instance().item("mIwasright")->shortcut());
+        QTest::keySequence(w, Menu::instance().item(n::mIwasright)->shortcut());
         QCOMPARE(card(w), QStringLiteral("λέγω="));
         QVERIFY(bolDirty);
 
         // --- File > Save changes, then leave the window elsewhere and quit.
         scripted.shown.clear();
         scripted.answers << platform::Answer::Action;
-        QVERIFY(choose("mSavechanges"));
+        QVERIFY(choose(n::mSavechanges));
         QCOMPARE(scripted.shown, QStringList{kSaveQuestion});
         QVERIFY(!bolDirty);
         w->move(kLeftAt);
-        QVERIFY(choose("mQuit"));
+        QVERIFY(choose(n::mQuit));
         QCOMPARE(scripted.quitCodes, QList<int>{0});
         QCOMPARE(scripted.questionsAsked, 4);
         opening::close();

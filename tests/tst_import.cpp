@@ -1,11 +1,13 @@
 // The import window and the import of whole text files into a database.
 #include "app/globals.h"
+#include "app/menunames.h"
 #include "drill/wndLexorunda.h"
 #include "platform/menudispatch.h"
 #include "platform/doubles/scripted.h"
 #include "support/files.h"
 #include "support/fixture.h"
 #include "support/filesizelimit.h"
+#include "support/session.h"
 #include "support/testmain.h"
 #include "vocabulary/importer.h"
 #include "vocabulary/wndImport.h"
@@ -19,6 +21,8 @@
 #include <QScreen>
 #include <QSqlQuery>
 #include <sys/stat.h>
+
+namespace n = menunames;
 
 namespace {
 
@@ -488,13 +492,13 @@ private slots:
             import->PushButton1_Action();
             return int(QDialog::Rejected);
         };
-        QVERIFY(platform::MenuDispatch::instance().choose("mImporttextfile"));
+        QVERIFY(platform::MenuDispatch::instance().choose(n::mImporttextfile));
         QCOMPARE(scripted->modalShown, QStringList{"wndImport"});
         QCOMPARE(shownLanguage, QString("Greek"));
         QCOMPARE(scripted->questionsAsked, 0);
         QVERIFY(globals::bolDirty);
         QCOMPARE(globals::arrRandom, (QList<qint64>{7, 3}));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        session::flushDeletes();
         QVERIFY(!wndImport::existing());
 
         globals::bolDirty = false;
@@ -514,7 +518,7 @@ private slots:
         QVERIFY(window->isVisible());
 
         QTest::mouseClick(window->PushButton1, Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        session::flushDeletes();
         QVERIFY(!wndImport::existing());
         window = wndImport::instance(); // a fresh window for cleanup
         QCOMPARE(window->popName->count(), 6);

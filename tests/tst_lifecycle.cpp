@@ -2,6 +2,7 @@
 // steps and its "Global error" boxes, the window's position, and the
 // shut-down of File > Quit and of closing the window.
 #include "app/globals.h"
+#include "app/menunames.h"
 #include "app/settingsfile.h"
 #include "drill/lifecycle.h"
 #include "drill/opening.h"
@@ -19,6 +20,8 @@
 #include <QSqlQuery>
 
 using namespace globals;
+
+namespace n = menunames;
 
 class TestLifecycle : public QObject {
     Q_OBJECT
@@ -43,11 +46,7 @@ private slots:
         scripted->installedFonts = {"Times New Roman"};
         path = scripted->root.filePath("data/words.sqlite");
         QVERIFY(fixture::createDatabase(path, {{.word = "logos"}, {.word = "kai"}}));
-        w = wndLexorunda::createWithoutOpening();
-        w->bolShutDown = false;
-        w->bolSettingsUnreadable = false;
-        w->clearChanges();
-        bolFlashOpen = false;
+        w = session::freshWindow();
     }
 
     void cleanup()
@@ -203,7 +202,7 @@ private slots:
         scripted->shown.clear();
 
         if (how == "quit")
-            QVERIFY(platform::MenuDispatch::instance().choose("mQuit"));
+            QVERIFY(platform::MenuDispatch::instance().choose(n::mQuit));
         else
             w->close();
 
@@ -252,7 +251,7 @@ private slots:
         scripted->shown.clear();
 
         if (how == "quit")
-            QVERIFY(platform::MenuDispatch::instance().choose("mQuit"));
+            QVERIFY(platform::MenuDispatch::instance().choose(n::mQuit));
         else
             w->close();
 
@@ -266,7 +265,7 @@ private slots:
         scripted->answers << platform::Answer::Action; // yes, ignore them
         w->fileIgnoreChanges();
         QVERIFY(!bolDirty);
-        QVERIFY(platform::MenuDispatch::instance().choose("mQuit"));
+        QVERIFY(platform::MenuDispatch::instance().choose(n::mQuit));
         QCOMPARE(scripted->quitCodes, QList<int>{0});
     }
 
@@ -282,7 +281,7 @@ private slots:
         const QByteArray before = files::read(settings::filePath());
         w->move(444, 111);
         scripted->shown.clear();
-        QVERIFY(platform::MenuDispatch::instance().choose("mQuit"));
+        QVERIFY(platform::MenuDispatch::instance().choose(n::mQuit));
         QCOMPARE(scripted->quitCodes, QList<int>{0});
         QVERIFY(scripted->shown.isEmpty());
         QCOMPARE(files::read(settings::filePath()), before);

@@ -4,6 +4,7 @@
 #include "platform/instance.h"
 #include "platform/menudispatch.h"
 #include "platform/doubles/scripted.h"
+#include "support/session.h"
 #include "support/testmain.h"
 
 #include <QMainWindow>
@@ -236,7 +237,7 @@ private slots:
         QCOMPARE(ProbeWindow::opened, 1);
         QCOMPARE(ProbeWindow::instance(), first);
         first->close(); // deletes itself: the next use makes a new one
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        session::flushDeletes();
         QVERIFY(!ProbeWindow::existing());
         ProbeWindow *second = ProbeWindow::instance();
         QCOMPARE(ProbeWindow::opened, 2);
@@ -249,6 +250,8 @@ private slots:
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("5.1"));
         QCOMPARE(App::majorVersion, 5);
         QCOMPARE(App::buildNumber, 89);
+        QCOMPARE(QLatin1String(App::longVersion),
+                 QLatin1String("Lexorunda 5.1.1 - (c) Orvane Learning Tools"));
         QVERIFY(App::instance());
     }
 };

@@ -4,6 +4,7 @@
 // the selection of the words.
 #include "app/dlgFont.h"
 #include "app/globals.h"
+#include "app/menunames.h"
 #include "app/settingsfile.h"
 #include "app/textutil.h"
 #include "drill/opening.h"
@@ -14,6 +15,7 @@
 #include "support/files.h"
 #include "support/filesizelimit.h"
 #include "support/fixture.h"
+#include "support/session.h"
 #include "support/testmain.h"
 
 #include <QCheckBox>
@@ -25,6 +27,8 @@
 #include <QSqlQuery>
 
 using namespace globals;
+
+namespace n = menunames;
 
 namespace {
 
@@ -85,11 +89,9 @@ private slots:
         text.write("logos\tword\n");
         text.close();
         // The window as it is made: the toolbar disabled.
-        w = wndLexorunda::createWithoutOpening();
-        w->clearChanges();
+        w = session::freshWindow();
         w->bbGet->setEnabled(false);
         w->bbSession->setEnabled(false);
-        bolFlashOpen = false;
         pDatabase = pDataPath = pDefaultDatabase = pDefaultDataPath = QString();
     }
 
@@ -211,7 +213,7 @@ private slots:
         scripted->chosenFiles << (chosen.isEmpty() ? QString() : dataFile(chosen));
         scripted->answers << answer;
 
-        QVERIFY(platform::MenuDispatch::instance().choose("mOpendatabase"));
+        QVERIFY(platform::MenuDispatch::instance().choose(n::mOpendatabase));
 
         QCOMPARE(scripted->dialogCalls.size(), 1);
         QCOMPARE(scripted->dialogCalls.first().title, QStringLiteral("Locate your database"));

@@ -1,5 +1,6 @@
 #include "app/globals.h"
 #include "app/menu.h"
+#include "app/menunames.h"
 #include "app/settingsfile.h"
 #include "platform/errors.h"
 #include "platform/doubles/scripted.h"
@@ -8,6 +9,8 @@
 #include "support/testmain.h"
 
 using namespace globals;
+
+namespace n = menunames;
 
 namespace {
 
@@ -264,7 +267,7 @@ private slots:
         QCOMPARE(shortcutOf(mGetwords()), QStringLiteral("Ctrl+1"));
         QVERIFY(mNextword()->shortcut().isEmpty());
         QVERIFY(mIwasright()->shortcut().isEmpty());
-        QCOMPARE(shortcutOf(Menu::instance().item("mQuit")), QStringLiteral("Ctrl+Q"));
+        QCOMPARE(shortcutOf(Menu::instance().item(n::mQuit)), QStringLiteral("Ctrl+Q"));
     }
 
     void saveWithTopZero_data()

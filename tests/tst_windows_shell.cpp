@@ -1,6 +1,7 @@
 #include "app/dlgAbout.h"
 #include "app/dlgMessage.h"
 #include "app/menu.h"
+#include "app/menunames.h"
 #include "app/pictures.h"
 #include "app/wndStart.h"
 #include "drill/wndLexorunda.h"
@@ -12,6 +13,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <cmath>
+
+namespace n = menunames;
 
 namespace {
 
@@ -156,7 +159,7 @@ private slots:
     void aboutLayout()
     {
         platform::Scripted scripted;
-        QVERIFY(platform::MenuDispatch::instance().choose("mAbout"));
+        QVERIFY(platform::MenuDispatch::instance().choose(n::mAbout));
         dlgAbout *about = dlgAbout::existing();
         QVERIFY(about && about->isVisible());
         QVERIFY(!about->isModal());
@@ -174,9 +177,9 @@ private slots:
     void aboutTwiceGivesOneWindow()
     {
         platform::Scripted scripted;
-        QVERIFY(platform::MenuDispatch::instance().choose("mAbout"));
+        QVERIFY(platform::MenuDispatch::instance().choose(n::mAbout));
         dlgAbout *first = dlgAbout::existing();
-        QVERIFY(platform::MenuDispatch::instance().choose("mAbout"));
+        QVERIFY(platform::MenuDispatch::instance().choose(n::mAbout));
         QCOMPARE(dlgAbout::existing(), first);
         QCOMPARE(visibleWindowsOf<dlgAbout>(), 1);
         first->close();
@@ -193,11 +196,11 @@ private slots:
     {
         QFETCH(QString, how);
         platform::Scripted scripted;
-        QVERIFY(platform::MenuDispatch::instance().choose("mAbout"));
+        QVERIFY(platform::MenuDispatch::instance().choose(n::mAbout));
         QPointer<dlgAbout> about = dlgAbout::existing();
         QVERIFY(about);
         // A stale enabled state that the refresh after closing must correct.
-        QAction *quit = Menu::instance().item("mQuit");
+        QAction *quit = Menu::instance().item(n::mQuit);
         quit->setEnabled(false);
 
         if (how == "text")
@@ -213,7 +216,7 @@ private slots:
         QTRY_VERIFY(!about); // the instance ends with the window
 
         // The next About makes a fresh window.
-        QVERIFY(platform::MenuDispatch::instance().choose("mAbout"));
+        QVERIFY(platform::MenuDispatch::instance().choose(n::mAbout));
         QVERIFY(dlgAbout::existing() && dlgAbout::existing()->isVisible());
         dlgAbout::existing()->close();
     }

@@ -1,5 +1,6 @@
 #include "vocabulary/wndImport.h"
 
+#include "platform/controlbuilder.h"
 #include "platform/layout.h"
 #include "platform/seams.h"
 #include "vocabulary/importer.h"
@@ -18,13 +19,9 @@ constexpr int kHeight = 527;
 constexpr int kRowTop = 16;
 constexpr int kRowStep = 34;
 
-template <class T> T *named(T *control, const char *name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
 } // namespace
+
+using platform::TextSize;
 
 wndImport::wndImport()
 {
@@ -33,19 +30,22 @@ wndImport::wndImport()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(kWidth, kHeight);
 
+    // The controls keep the window's own font.
+    platform::ControlBuilder b;
+    const TextSize own = TextSize::Container;
     int row = 0;
-    const auto label = [this, &row](const char *name, const char *caption, bool red) {
-        auto *control = named(new QLabel(QString::fromUtf8(caption), this), name);
-        control->setTextFormat(Qt::PlainText);
-        control->setGeometry(24, kRowTop + row * kRowStep, 200, 24);
+    const auto label = [this, &b, &row](const char *name, const char *caption, bool red) {
+        auto *control = b.label(this, name, QString::fromUtf8(caption),
+                                QRect(24, kRowTop + row * kRowStep, 200, 24), TextSize::Container);
         QPalette palette = control->palette();
         palette.setColor(QPalette::WindowText, red ? Qt::red : Qt::black);
         control->setPalette(palette);
         return control;
     };
-    const auto box = [this, &row](const char *name, const char *caption, bool checked) {
-        auto *control = named(new QCheckBox(QString::fromUtf8(caption), this), name);
-        control->setGeometry(236, kRowTop + row * kRowStep, 240, 24);
+    const auto box = [this, &b, &row](const char *name, const char *caption, bool checked) {
+        auto *control = b.button<QCheckBox>(this, name, QString::fromUtf8(caption),
+                                            QRect(236, kRowTop + row * kRowStep, 240, 24),
+                                            TextSize::Container);
         control->setChecked(checked);
         ++row;
         return control;
@@ -74,18 +74,16 @@ wndImport::wndImport()
     cbSetDifficulty = box("cbSetDifficulty", "Included Set Difficulty", false);
 
     const int languageTop = kRowTop + row * kRowStep + 20;
-    popName = named(new QComboBox(this), "popName");
-    popName->setGeometry(24, languageTop, 160, 26);
-    StaticText3 = named(new QLabel(QStringLiteral("Choose which language these words go with."), this),
-                        "StaticText3");
-    StaticText3->setTextFormat(Qt::PlainText);
-    StaticText3->setGeometry(196, languageTop, 290, 26);
+    popName = b.popup(this, "popName", QRect(24, languageTop, 160, 26), own);
+    StaticText3 = b.label(this, "StaticText3",
+                          QStringLiteral("Choose which language these words go with."),
+                          QRect(196, languageTop, 290, 26), own);
 
-    btnImport = named(new QPushButton(QStringLiteral("Import"), this), "btnImport");
-    btnImport->setGeometry(kWidth - 224, kHeight - 52, 96, 30);
+    btnImport = b.button<QPushButton>(this, "btnImport", QStringLiteral("Import"),
+                                      QRect(kWidth - 224, kHeight - 52, 96, 30), own);
     btnImport->setDefault(true);
-    PushButton1 = named(new QPushButton(QStringLiteral("Close"), this), "PushButton1");
-    PushButton1->setGeometry(kWidth - 116, kHeight - 52, 96, 30);
+    PushButton1 = b.button<QPushButton>(this, "PushButton1", QStringLiteral("Close"),
+                                        QRect(kWidth - 116, kHeight - 52, 96, 30), own);
     PushButton1->setAutoDefault(false);
 
     connect(btnImport, &QPushButton::clicked, this,

@@ -8,6 +8,7 @@
 #include "platform/spellcheck.h"
 #include "platform/textarea.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>

@@ -132,9 +132,11 @@ void Scripted::shuffle(QList<qint64> &values)
 int Scripted::exec(QDialog *dialog)
 {
     modalShown << QString::fromLatin1(dialog->metaObject()->className());
-    if (modalHandlers.isEmpty())
-        return QDialog::Rejected;
-    return modalHandlers.dequeue()(dialog);
+    if (!modalHandlers.isEmpty())
+        return modalHandlers.dequeue()(dialog);
+    if (modalDefault)
+        return modalDefault(dialog);
+    return QDialog::Rejected;
 }
 
 bool Scripted::openUrl(const QUrl &url)

@@ -79,8 +79,10 @@ public:
     void shuffle(QList<qint64> &values) override;
 
     // --- modal windows: each queued handler answers one window; with none
-    // queued the window is recorded and not shown (a rejected result).
+    // queued, modalDefault answers it, and without that the window is
+    // recorded and not shown (a rejected result).
     QQueue<std::function<int(QDialog *)>> modalHandlers;
+    std::function<int(QDialog *)> modalDefault;
     QStringList modalShown; // class names of the windows shown modally
     int exec(QDialog *dialog) override;
 

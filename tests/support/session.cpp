@@ -5,6 +5,8 @@
 #include "fixture.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
@@ -73,6 +75,26 @@ wndLexorunda *start(const QString &path, const QList<qint64> &sequences)
     window->setScreenValues();
     return window;
 }
+
+wndLexorunda *startWith(const QString &path, const QList<fixture::Word> &words,
+                        const QList<qint64> &sequences)
+{
+    if (!fixture::createDatabase(path, words))
+        return nullptr;
+    return start(path, sequences);
+}
+
+wndLexorunda *freshWindow()
+{
+    wndLexorunda *window = wndLexorunda::createWithoutOpening();
+    window->bolShutDown = false;
+    window->bolSettingsUnreadable = false;
+    window->clearChanges();
+    bolFlashOpen = false;
+    return window;
+}
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void gradeFirstRight(wndLexorunda *window)
 {

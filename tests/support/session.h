@@ -4,10 +4,12 @@
 // lists sized for them, the session copy of the criteria set, and the main
 // window created without its Open handler, idle in manual mode.
 //
-//   QVERIFY(fixture::createDatabase(path, words));
-//   wndLexorunda *w = session::start(path);          // every word selected
+//   wndLexorunda *w = session::startWith(path, words); // a new database, every word selected
+//   QVERIFY(w);
 //   w->showWord(); w->showMeaning(); w->storeChanges("right");
 //   session::end();                                   // closes db
+#include "fixture.h"
+
 #include <QList>
 #include <QString>
 
@@ -20,6 +22,20 @@ namespace session {
 // Returns the main window, with a blank card, the Mute box ticked and the
 // display settings applied. Nothing is pending and no word is missed.
 wndLexorunda *start(const QString &path, const QList<qint64> &sequences = {});
+
+// Makes a database of these words at path and starts a session over it as
+// start() does; nullptr when the database cannot be made.
+wndLexorunda *startWith(const QString &path, const QList<fixture::Word> &words,
+                        const QList<qint64> &sequences = {});
+
+// The main window made without its Open handler, as a program start finds it:
+// not shut down, its settings file taken as readable, nothing pending and no
+// database open.
+wndLexorunda *freshWindow();
+
+// Deletes the windows whose deletion is queued: a window that deletes itself
+// on closing is gone only once its deferred delete has run.
+void flushDeletes();
 
 // The session copy of the criteria that start() sets: difficulty 1 to 5, no
 // chapter, frequency or type criterion, automatic difficulty on, 2 seconds,
