@@ -3,6 +3,7 @@
 #include "app/textutil.h"
 #include "platform/controlbuilder.h"
 #include "platform/layout.h"
+#include "platform/textfont.h"
 #include "platform/mainwindowlink.h"
 #include "platform/seams.h"
 #include "reports/printcommands.h"
@@ -83,9 +84,7 @@ wndSession::wndSession()
     lstErrors->header()->setSectionResizeMode(QHeaderView::Interactive);
     lstErrors->header()->setStretchLastSection(true);
     lstErrors->setColumnWidth(0, kListRect.width() * 33 / 100);
-    QFont listFont = lstErrors->font();
-    listFont.setPixelSize(14);
-    lstErrors->setFont(listFont);
+    lstErrors->setFont(platform::textFont(14));
 
     bReload = b.button<QPushButton>(this, "bReload",
                                     QStringLiteral("Work with the words you have missed this session"),

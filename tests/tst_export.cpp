@@ -1,5 +1,6 @@
 // File > Export database: the line of one word, and the whole command from
 // the query through the save dialog to the file and its message.
+#include "app/menunames.h"
 #include "app/globals.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
@@ -204,7 +205,7 @@ private slots:
         w->wordsGet();
         scripted->shown.clear();
         scripted->chosenFiles.enqueue(out);
-        QVERIFY(platform::MenuDispatch::instance().choose("mExportdatabase"));
+        QVERIFY(platform::MenuDispatch::instance().choose(menunames::mExportdatabase));
         QCOMPARE(files::read(out), kMixedFile);
     }
 

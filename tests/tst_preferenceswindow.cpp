@@ -2,6 +2,7 @@
 // (every entry judged before anything is stored), storing into both copies,
 // the preferences row, the keys and the settings file, and File > Saved
 // preferences around it.
+#include "app/menunames.h"
 #include "app/globals.h"
 #include "app/menu.h"
 #include "app/settingsfile.h"
@@ -517,7 +518,7 @@ private slots:
         });
         for (int i = 0; i < 4; ++i)
             scripted->modalHandlers.enqueue([](QDialog *) { return 0; });
-        QVERIFY(platform::MenuDispatch::instance().choose("mSavedPreferences"));
+        QVERIFY(platform::MenuDispatch::instance().choose(menunames::mSavedPreferences));
         QVERIFY(shown);
         QCOMPARE(scripted->shown.value(0),
                  QStringLiteral("Do you want to save the changes that have been made to the "

@@ -1,6 +1,7 @@
 // The session information window and the two print commands as a user runs
 // them: the figures, the missed words, Reset, the reload of the missed words
 // (with the save question), File > Session information and File > Print.
+#include "app/menunames.h"
 #include "app/globals.h"
 #include "drill/grading.h"
 #include "drill/wndLexorunda.h"
@@ -336,7 +337,7 @@ private slots:
     {
         w->wordsGet();
         scripted->modalShown.clear();
-        QVERIFY(platform::MenuDispatch::instance().choose("mSessioninformation"));
+        QVERIFY(platform::MenuDispatch::instance().choose(menunames::mSessioninformation));
         QCOMPARE(scripted->modalShown, QStringList{"wndSession"});
         QVERIFY(!scripted->shown.contains(grading::kSaveQuestion));
     }

@@ -2,6 +2,7 @@
 // pending-edit test on a list change and on Done, the refusals and where the
 // focus goes, the sound behaviours, anchoring, the command that opens it,
 // and spell checking of its text areas.
+#include "app/menunames.h"
 #include "app/globals.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
@@ -416,7 +417,7 @@ private slots:
             editor->close();
             return 0;
         });
-        QVERIFY(platform::MenuDispatch::instance().choose("mModifycurrentdatabase"));
+        QVERIFY(platform::MenuDispatch::instance().choose(menunames::mModifycurrentdatabase));
         QCOMPARE(scripted->questionsAsked, 1);
         QCOMPARE(scripted->modalShown, QStringList{"wndModify"});
         QCOMPARE(listed, QString("alpha,beta,gamma"));

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "platform/controlbuilder.h"
 #include "platform/layout.h"
+#include "platform/textfont.h"
 #include "platform/mainwindowlink.h"
 #include "platform/seams.h"
 #include "platform/spellcheck.h"
@@ -33,17 +34,6 @@ public:
         return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 24);
     }
 };
-
-// A font of the given family (the system's when empty) at a size in the
-// windows' units.
-QFont sized(const QString &family, int size)
-{
-    QFont font = QApplication::font();
-    if (!family.isEmpty())
-        font.setFamily(family);
-    font.setPixelSize(size);
-    return font;
-}
 
 } // namespace
 
@@ -130,10 +120,10 @@ wndModify::wndModify()
                             QRect(251, 202, 100, 22), TextSize::System);
 
     // Sizes of the list and the text areas; the word font is set on opening.
-    lstWords->setFont(sized(QString(), 18));
-    fldWord->setFont(sized(QString(), 24));
-    fldPrincipalParts->setFont(sized(QString(), 18));
-    fldMeaning->setFont(sized(QString(), 18));
+    lstWords->setFont(platform::textFont(18));
+    fldWord->setFont(platform::textFont(24));
+    fldPrincipalParts->setFont(platform::textFont(18));
+    fldMeaning->setFont(platform::textFont(18));
 
     m_words = new WordListModel(this);
     lstWords->setModel(m_words);
@@ -222,9 +212,9 @@ void wndModify::Event_Open()
         platform::centreWindow(this, main);
     bolLoading = true;
 
-    lstWords->setFont(sized(globals::pFontOfForeign, 18));
-    fldWord->setFont(sized(globals::pFontOfForeign, 24));
-    fldPrincipalParts->setFont(sized(globals::pFontOfForeign, 18));
+    lstWords->setFont(platform::textFont(globals::pFontOfForeign, 18));
+    fldWord->setFont(platform::textFont(globals::pFontOfForeign, 24));
+    fldPrincipalParts->setFont(platform::textFont(globals::pFontOfForeign, 18));
 
     wordedit::WordList words;
     QString error;
