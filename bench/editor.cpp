@@ -3,6 +3,7 @@
 // (the editor built, its list filled, the first word loaded and the window
 // painted once).
 #include "app/globals.h"
+#include "bench/benchdatabase.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
 #include "platform/mainwindowlink.h"
@@ -25,21 +26,14 @@ int benchEditor(const QStringList &args)
         err << "usage: lexorunda-bench editor DB.sqlite\n";
         return 2;
     }
-    if (!QFileInfo::exists(args[0])) {
-        err << "no such database: " << args[0] << '\n';
-        return 1;
-    }
     platform::Scripted scripted;
     scripted.onMessage = [&err](const QString &text) {
         err << text << '\n';
         err.flush();
     };
-    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-editor"));
-    db.setDatabaseName(args[0]);
-    if (!db.open()) {
-        err << "cannot open " << args[0] << ": " << db.lastError().text() << '\n';
+    BenchDatabase database(QStringLiteral("bench-editor"));
+    if (!database.open(args[0], err))
         return 1;
-    }
     {
         // The word font the session would have from the saved preferences.
         QSqlQuery codes(db);

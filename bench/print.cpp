@@ -3,6 +3,7 @@
 // times File > Print of their word list into a PDF file (its question and
 // dialogs answered for it). OUT.pdf is kept when given.
 #include "app/globals.h"
+#include "bench/benchdatabase.h"
 #include "preferences/savedcriteria.h"
 #include "platform/doubles/printing.h"
 #include "platform/doubles/scripted.h"
@@ -64,16 +65,13 @@ int benchPrint(const QStringList &args)
     };
     printing.makeCanvas = [&pdf] { return platform::pdfCanvas(pdf); };
 
-    const QString connection = QStringLiteral("bench-print");
+    BenchDatabase database(QStringLiteral("bench-print"));
+    if (!database.open(args[0], err))
+        return 1;
     int status = 0;
     {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(args[0]);
         QString message;
-        if (!db.open()) {
-            err << "cannot open " << args[0] << ": " << db.lastError().text() << '\n';
-            status = 1;
-        } else if (!savedcriteria::load(db, &message)) {
+        if (!savedcriteria::load(db, &message)) {
             err << message << '\n';
             status = 1;
         } else if (!selectFirst(wanted, err)) {
@@ -91,9 +89,6 @@ int benchPrint(const QStringList &args)
             out << ms << '\n';
             err << "words printed: " << (intNumberOfWords + 1) << '\n';
         }
-        db.close();
-        db = QSqlDatabase();
     }
-    QSqlDatabase::removeDatabase(connection);
     return status;
 }

@@ -2,9 +2,9 @@
 // through the main window's card methods and times the save of the pending
 // changes.
 #include "app/globals.h"
+#include "bench/benchdatabase.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
-#include "vocabulary/databaselock.h"
 
 #include <QElapsedTimer>
 #include <QSqlError>
@@ -26,19 +26,9 @@ int benchSave(const QStringList &args)
     platform::Scripted scripted;
     scripted.onMessage = [&err](const QString &text) { err << text << '\n'; err.flush(); };
 
-    // The same lock as the program's: never measure on a database in use.
-    DatabaseLock lock;
-    QString held;
-    if (!lock.take(args[0], &held)) {
-        err << args[0] << ": " << held << '\n';
+    BenchDatabase database(QStringLiteral("bench-save"));
+    if (!database.open(args[0], err))
         return 1;
-    }
-    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-save"));
-    db.setDatabaseName(args[0]);
-    if (!db.open()) {
-        err << "cannot open " << args[0] << ": " << db.lastError().text() << '\n';
-        return 1;
-    }
     arrRandom.clear();
     {
         QSqlQuery select(db);

@@ -2,10 +2,10 @@
 // criteria, makes them the session's and times the main window's Get.
 #include "app/dlgMessage.h"
 #include "app/globals.h"
+#include "bench/benchdatabase.h"
 #include "preferences/savedcriteria.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
-#include "vocabulary/databaselock.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -27,10 +27,6 @@ int benchSelect(const QStringList &args)
         return 2;
     }
     // Opening a file that is not there would create it.
-    if (!QFileInfo(args[0]).isFile()) {
-        err << "no such database: " << args[0] << '\n';
-        return 1;
-    }
     platform::Scripted scripted;
     scripted.onMessage = [&err](const QString &text) {
         err << platform::displayText(text) << '\n';
@@ -44,23 +40,13 @@ int benchSelect(const QStringList &args)
             return 0;
         });
 
-    // The same lock as the program's, taken only on a file that exists.
-    DatabaseLock lock;
-    QString held;
-    if (QFileInfo::exists(args[0]) && !lock.take(args[0], &held)) {
-        err << args[0] << ": " << held << '\n';
+    BenchDatabase database(QStringLiteral("bench-select"));
+    if (!database.open(args[0], err))
         return 1;
-    }
-    const QString connection = QStringLiteral("bench-select");
     int status = 0;
     {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(args[0]);
         QString message;
-        if (!db.open()) {
-            err << "cannot open " << args[0] << ": " << db.lastError().text() << '\n';
-            status = 1;
-        } else if (!savedcriteria::load(db, &message)) {
+        if (!savedcriteria::load(db, &message)) {
             err << message << '\n';
             status = 1;
         } else {
@@ -91,9 +77,6 @@ int benchSelect(const QStringList &args)
                 out << "--written\n" << statement.withValues() << '\n';
             }
         }
-        db.close();
-        db = QSqlDatabase();
     }
-    QSqlDatabase::removeDatabase(connection);
     return status;
 }
