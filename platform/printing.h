@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QPageLayout>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -56,6 +57,9 @@ public:
 Printing &printing();
 // Installing nullptr puts the Qt implementation back.
 void install(Printing *seam);
+
+// The lines of a text as a canvas draws them: CR LF, CR and LF each end one.
+QStringList canvasLines(const QString &text);
 
 // A canvas that writes a PDF file: what the printer dialog gives for a file
 // printer, without the dialog (for the benchmark and tests).

@@ -15,15 +15,6 @@ namespace platform {
 
 namespace {
 
-// The lines of a text as the canvas draws them: CR LF, CR and LF each end one.
-QStringList textLines(const QString &text)
-{
-    QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return lines.split(QLatin1Char('\n'));
-}
-
 // The canvas works in points; the painter in the printer's device pixels. The
 // font keeps its size in points, which the printer's resolution turns into
 // device pixels, so only positions and widths are scaled here. (QPainter
@@ -64,7 +55,7 @@ public:
     {
         qreal widest = 0;
         const QFontMetricsF fm = metrics();
-        for (const QString &line : textLines(text))
+        for (const QString &line : canvasLines(text))
             widest = std::max(widest, fm.horizontalAdvance(line));
         return widest / m_scale;
     }
@@ -72,7 +63,7 @@ public:
     int lineCount(const QString &text, qreal wrapWidth) override
     {
         int count = 0;
-        for (const QString &line : textLines(text)) {
+        for (const QString &line : canvasLines(text)) {
             QTextLayout layout(line, m_font, m_printer.get());
             count += layOut(layout, wrapWidth);
         }
@@ -86,7 +77,7 @@ public:
         m_painter.setFont(m_font);
         const qreal step = metrics().height();
         qreal top = y * m_scale;
-        for (const QString &line : textLines(text)) {
+        for (const QString &line : canvasLines(text)) {
             QTextLayout layout(line, m_font, m_printer.get());
             const int lines = layOut(layout, wrapWidth);
             layout.draw(&m_painter, QPointF(x * m_scale, top));
@@ -184,6 +175,14 @@ public:
 Printing *g_installed = nullptr;
 
 } // namespace
+
+QStringList canvasLines(const QString &text)
+{
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines.split(QLatin1Char('\n'));
+}
 
 Printing &printing()
 {

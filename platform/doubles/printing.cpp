@@ -4,18 +4,6 @@
 
 namespace platform {
 
-namespace {
-
-QStringList textLines(const QString &text)
-{
-    QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return lines.split(QLatin1Char('\n'));
-}
-
-} // namespace
-
 QStringList Recording::textsOn(int page) const
 {
     QStringList texts;
@@ -66,7 +54,7 @@ qreal RecordingCanvas::stringWidth(const QString &text)
 {
     m_recording->calls << QStringLiteral("width");
     qsizetype widest = 0;
-    for (const QString &line : textLines(text))
+    for (const QString &line : canvasLines(text))
         widest = std::max(widest, line.size());
     return qreal(widest) * m_metrics.charWidth;
 }
@@ -74,7 +62,7 @@ qreal RecordingCanvas::stringWidth(const QString &text)
 int RecordingCanvas::lineCount(const QString &text, qreal wrapWidth)
 {
     int count = 0;
-    for (const QString &line : textLines(text)) {
+    for (const QString &line : canvasLines(text)) {
         const qreal width = qreal(line.size()) * m_metrics.charWidth;
         count += wrapWidth > 0 ? std::max(1, int(std::ceil(width / wrapWidth))) : 1;
     }
