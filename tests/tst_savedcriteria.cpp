@@ -301,6 +301,49 @@ private slots:
         QVERIFY(pLanguageName != "changed");
         QCOMPARE(bolDirection, bolDirectionPref);
     }
+
+    // Each session variable that picks words reaches its own member of the
+    // criteria and no other; the pairs are written out here independently of
+    // the program's table.
+    void sessionCriteriaReadsEachVariable()
+    {
+        using savedcriteria::Criteria;
+        const std::pair<qint64 *, qint64 Criteria::*> numbers[] = {
+            {&intLowDiff, &Criteria::lowDiff},   {&intHighDiff, &Criteria::highDiff},
+            {&intLowFreq, &Criteria::lowFreq},   {&intHighFreq, &Criteria::highFreq},
+            {&intLowChpt, &Criteria::lowChpt},   {&intHighChpt, &Criteria::highChpt}};
+        const std::pair<bool *, bool Criteria::*> flags[] = {
+            {&bolSearchFrequency, &Criteria::searchFrequency},
+            {&bolSearchChapter, &Criteria::searchChapter},
+            {&bolSearchType, &Criteria::searchType},
+            {&bolNoun, &Criteria::noun},
+            {&bolAdj, &Criteria::adj},
+            {&bolVerb, &Criteria::verb},
+            {&bolPrep, &Criteria::prep},
+            {&bolOther, &Criteria::other},
+            {&bolStem, &Criteria::stem},
+            {&bolGram, &Criteria::gram}};
+        const auto clearAll = [&] {
+            for (const auto &[variable, member] : numbers)
+                *variable = 0;
+            for (const auto &[variable, member] : flags)
+                *variable = false;
+        };
+        for (const auto &[variable, member] : numbers) {
+            clearAll();
+            *variable = 7;
+            Criteria expected;
+            expected.*member = 7;
+            QVERIFY(savedcriteria::sessionCriteria() == expected);
+        }
+        for (const auto &[variable, member] : flags) {
+            clearAll();
+            *variable = true;
+            Criteria expected;
+            expected.*member = true;
+            QVERIFY(savedcriteria::sessionCriteria() == expected);
+        }
+    }
 };
 
 LEXORUNDA_TEST_MAIN(TestSavedCriteria)
