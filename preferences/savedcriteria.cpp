@@ -3,6 +3,7 @@
 #include "app/enginemessage.h"
 #include "app/globals.h"
 #include "app/textutil.h"
+#include "platform/errors.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -86,6 +87,23 @@ QString asText(const QString &value) { return value; }
 QString asText(qint64 value) { return QString::number(value); }
 QString asText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 
+// The saved twin of a session variable, found by its address in the table.
+template <class T> T &savedTwin(const T &session)
+{
+    for (const AnyLink &any : kLinks)
+        if (const auto *link = std::get_if<Link<T>>(&any); link && link->session == &session)
+            return *link->saved;
+    throw platform::MissingObjectError(
+        QStringLiteral("The criteria table holds no saved copy of this variable."));
+}
+
+template <class T> void setBothCopies(T &session, const T &value)
+{
+    T &saved = savedTwin(session);
+    session = value;
+    saved = value;
+}
+
 } // namespace
 
 QString noPreferencesMessage()
@@ -168,6 +186,10 @@ Criteria sessionCriteria()
             any);
     return criteria;
 }
+
+void setBoth(qint64 &session, qint64 value) { setBothCopies(session, value); }
+void setBoth(bool &session, bool value) { setBothCopies(session, value); }
+void setBoth(QString &session, const QString &value) { setBothCopies(session, value); }
 
 QStringList columns()
 {

@@ -46,6 +46,14 @@ void setSearchCriteria();
 // The session copy of the criteria that pick the words, as it stands now.
 Criteria sessionCriteria();
 
+// Gives a criterion's session variable and the saved twin the table names for
+// it the same value, as an accepted entry of the saved-preferences window
+// does. A variable the table does not hold is a fault of the program: it
+// throws platform::MissingObjectError and changes nothing.
+void setBoth(qint64 &session, qint64 value);
+void setBoth(bool &session, bool value);
+void setBoth(QString &session, const QString &value);
+
 // The columns of the codes row that the table describes, in table order.
 QStringList columns();
 

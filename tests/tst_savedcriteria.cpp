@@ -1,6 +1,7 @@
 #include "preferences/savedcriteria.h"
 #include "app/globals.h"
 #include "platform/doubles/scripted.h"
+#include "platform/errors.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 
@@ -300,6 +301,26 @@ private slots:
         QCOMPARE(pFontOfForeign, pFontOfForeignPref);
         QVERIFY(pLanguageName != "changed");
         QCOMPARE(bolDirection, bolDirectionPref);
+    }
+
+    // setBoth gives a session variable and its own saved twin the value; a
+    // variable without a twin in the table (the language name has one copy
+    // only) throws and keeps its value.
+    void setBothReachesTheTwin()
+    {
+        bolStem = bolStemPref = false;
+        savedcriteria::setBoth(intHighChpt, 12);
+        savedcriteria::setBoth(bolStem, true);
+        savedcriteria::setBoth(pColorOfForeign, QStringLiteral("green"));
+        QCOMPARE((QList<qint64>{intHighChpt, intHighChptPref, intLowChptPref}),
+                 (QList<qint64>{12, 12, -777}));
+        QVERIFY(bolStem && bolStemPref);
+        QCOMPARE(pColorOfForeignPref, QStringLiteral("green"));
+        QCOMPARE(pFontOfForeignPref, QStringLiteral("marker"));
+
+        QVERIFY_THROWS_EXCEPTION(platform::MissingObjectError,
+                                 savedcriteria::setBoth(pLanguageName, QStringLiteral("x")));
+        QCOMPARE(pLanguageName, QStringLiteral("marker"));
     }
 
     // Each session variable that picks words reaches its own member of the
