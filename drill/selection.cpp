@@ -1,6 +1,5 @@
 #include "drill/selection.h"
 
-#include "app/globals.h"
 #include "app/enginemessage.h"
 #include "platform/seams.h"
 
@@ -9,29 +8,6 @@
 #include <QSqlRecord>
 
 namespace selection {
-
-Criteria sessionCriteria()
-{
-    using namespace globals;
-    Criteria c;
-    c.lowDiff = intLowDiff;
-    c.highDiff = intHighDiff;
-    c.searchFrequency = bolSearchFrequency;
-    c.lowFreq = intLowFreq;
-    c.highFreq = intHighFreq;
-    c.searchChapter = bolSearchChapter;
-    c.lowChpt = intLowChpt;
-    c.highChpt = intHighChpt;
-    c.searchType = bolSearchType;
-    c.noun = bolNoun;
-    c.adj = bolAdj;
-    c.verb = bolVerb;
-    c.prep = bolPrep;
-    c.other = bolOther;
-    c.stem = bolStem;
-    c.gram = bolGram;
-    return c;
-}
 
 QString Statement::withValues() const
 {
@@ -52,7 +28,7 @@ QString Statement::withValues() const
     return out;
 }
 
-QString typeLetters(const Criteria &c)
+QString typeLetters(const savedcriteria::Criteria &c)
 {
     QString letters;
     const std::pair<bool, char> order[] = {{c.noun, 'N'},  {c.adj, 'A'},   {c.verb, 'V'},
@@ -64,7 +40,7 @@ QString typeLetters(const Criteria &c)
     return letters;
 }
 
-Statement build(const Criteria &c)
+Statement build(const savedcriteria::Criteria &c)
 {
     Statement s;
     // The difficulty bounds are compared as text with the integer column, so

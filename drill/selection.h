@@ -1,28 +1,16 @@
 #pragma once
-// The words of a session: the select statement built from the session
-// criteria, running it into the list of sequence numbers, and mixing that
-// list. Plain rules on QtCore/QtSql; the main window's Get and Mix call them.
+// The words of a session: the select statement built from the criteria
+// (savedcriteria::sessionCriteria() gives the session copy), running it into
+// the list of sequence numbers, and mixing that list. Plain rules on
+// QtCore/QtSql; the main window's Get and Mix call them.
+#include "preferences/savedcriteria.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
 
 namespace selection {
-
-// The criteria a selection reads (the session copy in globals).
-struct Criteria {
-    qint64 lowDiff = 0, highDiff = 0;
-    bool searchFrequency = false;
-    qint64 lowFreq = 0, highFreq = 0;
-    bool searchChapter = false;
-    qint64 lowChpt = 0, highChpt = 0;
-    bool searchType = false;
-    bool noun = false, adj = false, verb = false, prep = false, other = false, stem = false,
-         gram = false;
-};
-
-// The session copy of the criteria as it stands now.
-Criteria sessionCriteria();
 
 // A statement with positional placeholders and the values bound to them in order.
 struct Statement {
@@ -37,10 +25,10 @@ struct Statement {
 // chapter and type clauses when their criteria are on, and with the type
 // criterion the order by chapter and sequence. The bounds are bound values;
 // the type letters are the program's own constants and stand in the text.
-Statement build(const Criteria &criteria);
+Statement build(const savedcriteria::Criteria &criteria);
 
 // The type letters the type criterion admits, in the order they are tested.
-QString typeLetters(const Criteria &criteria);
+QString typeLetters(const savedcriteria::Criteria &criteria);
 
 struct Result {
     bool ok = false;

@@ -61,7 +61,7 @@ void setButton(QPushButton *button, const QString &caption, bool enabled)
 
 selection::Statement wndLexorunda::wordsHarlune()
 {
-    return selection::build(selection::sessionCriteria());
+    return selection::build(savedcriteria::sessionCriteria());
 }
 
 void wndLexorunda::wordsGet()

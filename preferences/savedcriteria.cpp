@@ -3,6 +3,7 @@
 #include "app/enginemessage.h"
 #include "app/globals.h"
 #include "app/textutil.h"
+#include "platform/errors.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,12 +21,14 @@ using namespace globals;
 enum class Written { Session, Saved };
 
 // One criterion: its column of codes, its saved variable and its session twin
-// (none for the language name, which exists once), the value that replaces a
+// (none for the language name, which exists once), its member of Criteria
+// (none for the criteria that do not pick words), the value that replaces a
 // zero or empty column when loading, and the copy that is written back.
 template <class T> struct Link {
     const char *column;
     T *saved;
     T *session;
+    T Criteria::*picks = nullptr;
     std::optional<T> unsetFallback = std::nullopt;
     Written written = Written::Session;
 };
@@ -38,34 +41,38 @@ const AnyLink kLinks[] = {
     Link<qint64>{"dbSayWordFrequency", &intSayWordFrequencyPref, &intSayWordFrequency},
     Link<qint64>{"dbSayMeaning", &intSayMeaningPref, &intSayMeaning},
     Link<qint64>{"dbSayIgnore", &intSayIgnorePref, &intSayIgnore},
-    Link<qint64>{"dbHighDiff", &intHighDiffPref, &intHighDiff},
-    Link<qint64>{"dbLowDiff", &intLowDiffPref, &intLowDiff},
-    Link<bool>{"dbSearchFrequency", &bolSearchFrequencyPref, &bolSearchFrequency},
-    Link<qint64>{"dbHighFreq", &intHighFreqPref, &intHighFreq},
-    Link<qint64>{"dbLowFreq", &intLowFreqPref, &intLowFreq},
-    Link<bool>{"dbSearchChapter", &bolSearchChapterPref, &bolSearchChapter},
-    Link<qint64>{"dbHighChpt", &intHighChptPref, &intHighChpt},
-    Link<qint64>{"dbLowChpt", &intLowChptPref, &intLowChpt},
-    Link<bool>{"dbSearchType", &bolSearchTypePref, &bolSearchType},
-    Link<bool>{"dbNoun", &bolNounPref, &bolNoun},
-    Link<bool>{"dbAdj", &bolAdjPref, &bolAdj},
-    Link<bool>{"dbVerb", &bolVerbPref, &bolVerb},
-    Link<bool>{"dbPrep", &bolPrepPref, &bolPrep},
-    Link<bool>{"dbOther", &bolOtherPref, &bolOther},
-    Link<bool>{"dbGram", &bolGramPref, &bolGram},
-    Link<bool>{"dbStem", &bolStemPref, &bolStem},
+    Link<qint64>{"dbHighDiff", &intHighDiffPref, &intHighDiff, &Criteria::highDiff},
+    Link<qint64>{"dbLowDiff", &intLowDiffPref, &intLowDiff, &Criteria::lowDiff},
+    Link<bool>{"dbSearchFrequency", &bolSearchFrequencyPref, &bolSearchFrequency,
+               &Criteria::searchFrequency},
+    Link<qint64>{"dbHighFreq", &intHighFreqPref, &intHighFreq, &Criteria::highFreq},
+    Link<qint64>{"dbLowFreq", &intLowFreqPref, &intLowFreq, &Criteria::lowFreq},
+    Link<bool>{"dbSearchChapter", &bolSearchChapterPref, &bolSearchChapter,
+               &Criteria::searchChapter},
+    Link<qint64>{"dbHighChpt", &intHighChptPref, &intHighChpt, &Criteria::highChpt},
+    Link<qint64>{"dbLowChpt", &intLowChptPref, &intLowChpt, &Criteria::lowChpt},
+    Link<bool>{"dbSearchType", &bolSearchTypePref, &bolSearchType, &Criteria::searchType},
+    Link<bool>{"dbNoun", &bolNounPref, &bolNoun, &Criteria::noun},
+    Link<bool>{"dbAdj", &bolAdjPref, &bolAdj, &Criteria::adj},
+    Link<bool>{"dbVerb", &bolVerbPref, &bolVerb, &Criteria::verb},
+    Link<bool>{"dbPrep", &bolPrepPref, &bolPrep, &Criteria::prep},
+    Link<bool>{"dbOther", &bolOtherPref, &bolOther, &Criteria::other},
+    Link<bool>{"dbGram", &bolGramPref, &bolGram, &Criteria::gram},
+    Link<bool>{"dbStem", &bolStemPref, &bolStem, &Criteria::stem},
     Link<bool>{"dbSetDiffAuto", &bolSetDiffAutoPref, &bolSetDiffAuto},
     Link<qint64>{"dbSeconds", &intSecondsPref, &intSeconds},
-    Link<bool>{"dbDirection", &bolDirectionPref, &bolDirection, std::nullopt, Written::Saved},
+    Link<bool>{"dbDirection", &bolDirectionPref, &bolDirection, nullptr, std::nullopt,
+               Written::Saved},
     Link<QString>{"dbFontOfForeign", &pFontOfForeignPref, &pFontOfForeign},
-    Link<qint64>{"dbSizeOfForeign", &intSizeOfForeignPref, &intSizeOfForeign, 144},
-    Link<QString>{"dbColorOfForeign", &pColorOfForeignPref, &pColorOfForeign,
+    Link<qint64>{"dbSizeOfForeign", &intSizeOfForeignPref, &intSizeOfForeign, nullptr, 144},
+    Link<QString>{"dbColorOfForeign", &pColorOfForeignPref, &pColorOfForeign, nullptr,
                   QStringLiteral("Blue")},
     Link<QString>{"dbFontOfMeaning", &pFontOfMeaningPref, &pFontOfMeaning},
-    Link<qint64>{"dbSizeOfMeaning", &intSizeOfMeaningPref, &intSizeOfMeaning, 48},
-    Link<qint64>{"dbSizeOfParts", &intSizeOfPartsPref, &intSizeOfParts, 36},
+    Link<qint64>{"dbSizeOfMeaning", &intSizeOfMeaningPref, &intSizeOfMeaning, nullptr, 48},
+    Link<qint64>{"dbSizeOfParts", &intSizeOfPartsPref, &intSizeOfParts, nullptr, 36},
     Link<QString>{"dbPrintFontOfMeaning", &pPrintFontOfMeaningPref, &pPrintFontOfMeaning},
-    Link<qint64>{"dbPrintSizeOfMeaning", &intPrintSizeOfMeaningPref, &intPrintSizeOfMeaning, 24},
+    Link<qint64>{"dbPrintSizeOfMeaning", &intPrintSizeOfMeaningPref, &intPrintSizeOfMeaning,
+                 nullptr, 24},
 };
 
 QString converted(const QVariant &value, const QString *) { return value.toString(); }
@@ -79,6 +86,23 @@ bool isUnset(bool) { return false; }
 QString asText(const QString &value) { return value; }
 QString asText(qint64 value) { return QString::number(value); }
 QString asText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// The saved twin of a session variable, found by its address in the table.
+template <class T> T &savedTwin(const T &session)
+{
+    for (const AnyLink &any : kLinks)
+        if (const auto *link = std::get_if<Link<T>>(&any); link && link->session == &session)
+            return *link->saved;
+    throw platform::MissingObjectError(
+        QStringLiteral("The criteria table holds no saved copy of this variable."));
+}
+
+template <class T> void setBothCopies(T &session, const T &value)
+{
+    T &saved = savedTwin(session);
+    session = value;
+    saved = value;
+}
 
 } // namespace
 
@@ -149,6 +173,23 @@ void setSearchCriteria()
             },
             any);
 }
+
+Criteria sessionCriteria()
+{
+    Criteria criteria;
+    for (const AnyLink &any : kLinks)
+        std::visit(
+            [&](const auto &link) {
+                if (link.picks)
+                    criteria.*link.picks = *link.session;
+            },
+            any);
+    return criteria;
+}
+
+void setBoth(qint64 &session, qint64 value) { setBothCopies(session, value); }
+void setBoth(bool &session, bool value) { setBothCopies(session, value); }
+void setBoth(QString &session, const QString &value) { setBothCopies(session, value); }
 
 QStringList columns()
 {

@@ -1,15 +1,31 @@
 #pragma once
 // The saved preferences of a database and the two copies of the criteria.
 // One table (savedcriteria.cpp) names every criterion once: its column of the
-// codes row, its saved variable (suffix Pref) and its session twin in
-// globals. Loading a row, copying the saved copy into the session copy and
-// writing the row all run from that table.
+// codes row, its saved variable (suffix Pref), its session twin in globals and,
+// for the criteria that pick the words, its member of Criteria. Loading a row,
+// copying the saved copy into the session copy, gathering the session's
+// Criteria and writing the row all run from that table.
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
 namespace savedcriteria {
+
+// The criteria that pick the words of a session, as one value: the selection
+// statement and the printed lists read them.
+struct Criteria {
+    qint64 lowDiff = 0, highDiff = 0;
+    bool searchFrequency = false;
+    qint64 lowFreq = 0, highFreq = 0;
+    bool searchChapter = false;
+    qint64 lowChpt = 0, highChpt = 0;
+    bool searchType = false;
+    bool noun = false, adj = false, verb = false, prep = false, other = false, stem = false,
+         gram = false;
+
+    bool operator==(const Criteria &) const = default;
+};
 
 // The text shown when the codes table has no row.
 QString noPreferencesMessage();
@@ -26,6 +42,17 @@ bool load(const QSqlDatabase &db, QString *message);
 // Copies the saved variables into the session copy (all but pLanguageName,
 // which has no session twin).
 void setSearchCriteria();
+
+// The session copy of the criteria that pick the words, as it stands now.
+Criteria sessionCriteria();
+
+// Gives a criterion's session variable and the saved twin the table names for
+// it the same value, as an accepted entry of the saved-preferences window
+// does. A variable the table does not hold is a fault of the program: it
+// throws platform::MissingObjectError and changes nothing.
+void setBoth(qint64 &session, qint64 value);
+void setBoth(bool &session, bool value);
+void setBoth(QString &session, const QString &value);
 
 // The columns of the codes row that the table describes, in table order.
 QStringList columns();

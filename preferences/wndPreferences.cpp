@@ -89,12 +89,6 @@ QList<QAction *> keyItems()
             mIwasright(), mIwaswrong(), mPreviousword(),  mNextword()};
 }
 
-template <class T, class V> void setBoth(T &session, T &saved, V value)
-{
-    session = value;
-    saved = value;
-}
-
 } // namespace
 
 wndPreferences::wndPreferences()
@@ -580,39 +574,39 @@ bool wndPreferences::saveValues()
 
     // A difficulty group with no button on leaves both copies as they were.
     if (v.highDifficulty != 0)
-        setBoth(intHighDiff, intHighDiffPref, v.highDifficulty);
+        savedcriteria::setBoth(intHighDiff, v.highDifficulty);
     if (v.lowDifficulty != 0)
-        setBoth(intLowDiff, intLowDiffPref, v.lowDifficulty);
-    setBoth(bolSearchType, bolSearchTypePref, cbSearchType->isChecked());
-    setBoth(bolNoun, bolNounPref, v.noun);
-    setBoth(bolAdj, bolAdjPref, v.adjective);
-    setBoth(bolOther, bolOtherPref, v.other);
-    setBoth(bolVerb, bolVerbPref, v.verb);
-    setBoth(bolPrep, bolPrepPref, v.preposition);
-    setBoth(bolGram, bolGramPref, v.grammar);
-    setBoth(bolStem, bolStemPref, v.stem);
-    setBoth(bolSearchChapter, bolSearchChapterPref, cbSearchChapter->isChecked());
-    setBoth(intHighChpt, intHighChptPref, criteria::fieldNumber(v.highChapter));
-    setBoth(intLowChpt, intLowChptPref, criteria::fieldNumber(v.lowChapter));
-    setBoth(bolSearchFrequency, bolSearchFrequencyPref, cbSearchFrequency->isChecked());
-    setBoth(intHighFreq, intHighFreqPref, criteria::fieldNumber(v.highFrequency));
-    setBoth(intLowFreq, intLowFreqPref, criteria::fieldNumber(v.lowFrequency));
-    setBoth(intSeconds, intSecondsPref, criteria::fieldNumber(v.seconds));
-    setBoth(bolSetDiffAuto, bolSetDiffAutoPref, chkSetDiffAuto->isChecked());
+        savedcriteria::setBoth(intLowDiff, v.lowDifficulty);
+    savedcriteria::setBoth(bolSearchType, cbSearchType->isChecked());
+    savedcriteria::setBoth(bolNoun, v.noun);
+    savedcriteria::setBoth(bolAdj, v.adjective);
+    savedcriteria::setBoth(bolOther, v.other);
+    savedcriteria::setBoth(bolVerb, v.verb);
+    savedcriteria::setBoth(bolPrep, v.preposition);
+    savedcriteria::setBoth(bolGram, v.grammar);
+    savedcriteria::setBoth(bolStem, v.stem);
+    savedcriteria::setBoth(bolSearchChapter, cbSearchChapter->isChecked());
+    savedcriteria::setBoth(intHighChpt, criteria::fieldNumber(v.highChapter));
+    savedcriteria::setBoth(intLowChpt, criteria::fieldNumber(v.lowChapter));
+    savedcriteria::setBoth(bolSearchFrequency, cbSearchFrequency->isChecked());
+    savedcriteria::setBoth(intHighFreq, criteria::fieldNumber(v.highFrequency));
+    savedcriteria::setBoth(intLowFreq, criteria::fieldNumber(v.lowFrequency));
+    savedcriteria::setBoth(intSeconds, criteria::fieldNumber(v.seconds));
+    savedcriteria::setBoth(bolSetDiffAuto, chkSetDiffAuto->isChecked());
     if (!fldName->text().isEmpty())
         pLanguageName = fldName->text();
-    setBoth(pFontOfForeign, pFontOfForeignPref, popForeign->currentText());
-    setBoth(intSizeOfForeign, intSizeOfForeignPref, rowNumber(popForeignSize));
-    setBoth(pColorOfForeign, pColorOfForeignPref, popForeignColor->currentText());
-    setBoth(intSizeOfParts, intSizeOfPartsPref, rowNumber(popPartsSize));
-    setBoth(pFontOfMeaning, pFontOfMeaningPref, popMeaning->currentText());
-    setBoth(intSizeOfMeaning, intSizeOfMeaningPref, rowNumber(popMeaningSize));
-    setBoth(pPrintFontOfMeaning, pPrintFontOfMeaningPref, popPrintMeaningFont->currentText());
-    setBoth(intPrintSizeOfMeaning, intPrintSizeOfMeaningPref, rowNumber(popPrintMeaningSize));
-    setBoth(intSayWord, intSayWordPref, onOff(chkSayWord));
-    setBoth(intSayMeaning, intSayMeaningPref, onOff(chkSayMeaning));
-    setBoth(intSayWordFrequency, intSayWordFrequencyPref, rowNumber(popSayWordFrequency));
-    setBoth(intSayIgnore, intSayIgnorePref, onOff(chkSetDiffWordAuto));
+    savedcriteria::setBoth(pFontOfForeign, popForeign->currentText());
+    savedcriteria::setBoth(intSizeOfForeign, rowNumber(popForeignSize));
+    savedcriteria::setBoth(pColorOfForeign, popForeignColor->currentText());
+    savedcriteria::setBoth(intSizeOfParts, rowNumber(popPartsSize));
+    savedcriteria::setBoth(pFontOfMeaning, popMeaning->currentText());
+    savedcriteria::setBoth(intSizeOfMeaning, rowNumber(popMeaningSize));
+    savedcriteria::setBoth(pPrintFontOfMeaning, popPrintMeaningFont->currentText());
+    savedcriteria::setBoth(intPrintSizeOfMeaning, rowNumber(popPrintMeaningSize));
+    savedcriteria::setBoth(intSayWord, onOff(chkSayWord));
+    savedcriteria::setBoth(intSayMeaning, onOff(chkSayMeaning));
+    savedcriteria::setBoth(intSayWordFrequency, rowNumber(popSayWordFrequency));
+    savedcriteria::setBoth(intSayIgnore, onOff(chkSetDiffWordAuto));
 
     QString message;
     if (!savedcriteria::write(db, &message)) {

@@ -126,27 +126,7 @@ private:
 
 } // namespace
 
-Criteria sessionCriteria()
-{
-    using namespace globals;
-    Criteria c;
-    c.lowDiff = intLowDiff;
-    c.highDiff = intHighDiff;
-    c.lowChpt = intLowChpt;
-    c.highChpt = intHighChpt;
-    c.lowFreq = intLowFreq;
-    c.highFreq = intHighFreq;
-    c.noun = bolNoun;
-    c.adj = bolAdj;
-    c.verb = bolVerb;
-    c.prep = bolPrep;
-    c.other = bolOther;
-    c.stem = bolStem;
-    c.gram = bolGram;
-    return c;
-}
-
-QString typeList(const Criteria &c)
+QString typeList(const savedcriteria::Criteria &c)
 {
     const std::pair<bool, const char *> types[] = {
         {c.noun, "Nouns"},  {c.adj, "Adjectives"}, {c.verb, "Verbs"},         {c.prep, "Prepositions"},
@@ -158,7 +138,7 @@ QString typeList(const Criteria &c)
     return names.join(QStringLiteral(", "));
 }
 
-QString criteriaBlock(const QString &difficultyOpening, const Criteria &c)
+QString criteriaBlock(const QString &difficultyOpening, const savedcriteria::Criteria &c)
 {
     QString block = difficultyOpening + QString::number(c.lowDiff) + QStringLiteral(" through ")
                     + QString::number(c.highDiff) + kCR + QStringLiteral("Chapter from ")
@@ -210,7 +190,7 @@ PrintSettings sessionPrintSettings(const QDateTime &moment)
     s.size = globals::intPrintSizeOfMeaning;
     s.date = locale.toString(moment.date(), QLocale::ShortFormat);
     s.time = locale.toString(moment.time(), QLocale::ShortFormat);
-    s.criteria = sessionCriteria();
+    s.criteria = savedcriteria::sessionCriteria();
     return s;
 }
 

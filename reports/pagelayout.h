@@ -3,6 +3,8 @@
 // selection, as plain functions that draw onto a page canvas. They read
 // nothing from globals: the caller gathers what is printed (see
 // printcommands.h for the commands that do).
+#include "preferences/savedcriteria.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QSqlDatabase>
@@ -15,26 +17,15 @@ class PageCanvas;
 
 namespace reports {
 
-// The session criteria as both lists print them.
-struct Criteria {
-    qint64 lowDiff = 0, highDiff = 0;
-    qint64 lowChpt = 0, highChpt = 0;
-    qint64 lowFreq = 0, highFreq = 0;
-    bool noun = false, adj = false, verb = false, prep = false, other = false, stem = false,
-         gram = false;
-};
-
-// The session copy of the criteria in globals.
-Criteria sessionCriteria();
-
 // The names of the word types switched on, in a fixed order, joined by a
 // comma and a blank ("Nouns, Grammar forms"); empty when none is on.
-QString typeList(const Criteria &criteria);
+QString typeList(const savedcriteria::Criteria &criteria);
 
 // The criteria block, its lines joined by CR: the difficulty line (after the
 // given opening words), the chapter and frequency lines, and a fourth line
 // "Word types: ..." only when a type is switched on.
-QString criteriaBlock(const QString &difficultyOpening, const Criteria &criteria);
+QString criteriaBlock(const QString &difficultyOpening,
+                      const savedcriteria::Criteria &criteria);
 
 // The lines a meaning prints on: it is split at every "<br />" mark, found in
 // any letter case. The first line is printed even when empty; a later empty
@@ -63,7 +54,7 @@ struct PrintSettings {
     qint64 size = 12;
     QString date;
     QString time;
-    Criteria criteria;
+    savedcriteria::Criteria criteria;
 };
 // The session's print settings in globals, at the given moment.
 PrintSettings sessionPrintSettings(const QDateTime &moment);

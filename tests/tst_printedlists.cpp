@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 using namespace reports;
+using savedcriteria::Criteria;
 using platform::DrawCall;
 using platform::Recording;
 using platform::RecordingCanvas;

@@ -1,6 +1,7 @@
 #include "preferences/savedcriteria.h"
 #include "app/globals.h"
 #include "platform/doubles/scripted.h"
+#include "platform/errors.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 
@@ -300,6 +301,69 @@ private slots:
         QCOMPARE(pFontOfForeign, pFontOfForeignPref);
         QVERIFY(pLanguageName != "changed");
         QCOMPARE(bolDirection, bolDirectionPref);
+    }
+
+    // setBoth gives a session variable and its own saved twin the value; a
+    // variable without a twin in the table (the language name has one copy
+    // only) throws and keeps its value.
+    void setBothReachesTheTwin()
+    {
+        bolStem = bolStemPref = false;
+        savedcriteria::setBoth(intHighChpt, 12);
+        savedcriteria::setBoth(bolStem, true);
+        savedcriteria::setBoth(pColorOfForeign, QStringLiteral("green"));
+        QCOMPARE((QList<qint64>{intHighChpt, intHighChptPref, intLowChptPref}),
+                 (QList<qint64>{12, 12, -777}));
+        QVERIFY(bolStem && bolStemPref);
+        QCOMPARE(pColorOfForeignPref, QStringLiteral("green"));
+        QCOMPARE(pFontOfForeignPref, QStringLiteral("marker"));
+
+        QVERIFY_THROWS_EXCEPTION(platform::MissingObjectError,
+                                 savedcriteria::setBoth(pLanguageName, QStringLiteral("x")));
+        QCOMPARE(pLanguageName, QStringLiteral("marker"));
+    }
+
+    // Each session variable that picks words reaches its own member of the
+    // criteria and no other; the pairs are written out here independently of
+    // the program's table.
+    void sessionCriteriaReadsEachVariable()
+    {
+        using savedcriteria::Criteria;
+        const std::pair<qint64 *, qint64 Criteria::*> numbers[] = {
+            {&intLowDiff, &Criteria::lowDiff},   {&intHighDiff, &Criteria::highDiff},
+            {&intLowFreq, &Criteria::lowFreq},   {&intHighFreq, &Criteria::highFreq},
+            {&intLowChpt, &Criteria::lowChpt},   {&intHighChpt, &Criteria::highChpt}};
+        const std::pair<bool *, bool Criteria::*> flags[] = {
+            {&bolSearchFrequency, &Criteria::searchFrequency},
+            {&bolSearchChapter, &Criteria::searchChapter},
+            {&bolSearchType, &Criteria::searchType},
+            {&bolNoun, &Criteria::noun},
+            {&bolAdj, &Criteria::adj},
+            {&bolVerb, &Criteria::verb},
+            {&bolPrep, &Criteria::prep},
+            {&bolOther, &Criteria::other},
+            {&bolStem, &Criteria::stem},
+            {&bolGram, &Criteria::gram}};
+        const auto clearAll = [&] {
+            for (const auto &[variable, member] : numbers)
+                *variable = 0;
+            for (const auto &[variable, member] : flags)
+                *variable = false;
+        };
+        for (const auto &[variable, member] : numbers) {
+            clearAll();
+            *variable = 7;
+            Criteria expected;
+            expected.*member = 7;
+            QVERIFY(savedcriteria::sessionCriteria() == expected);
+        }
+        for (const auto &[variable, member] : flags) {
+            clearAll();
+            *variable = true;
+            Criteria expected;
+            expected.*member = true;
+            QVERIFY(savedcriteria::sessionCriteria() == expected);
+        }
     }
 };
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-using selection::Criteria;
+using savedcriteria::Criteria;
 
 Q_DECLARE_METATYPE(Criteria)
 
@@ -186,7 +186,7 @@ private slots:
         globals::bolOther = globals::bolStem = false;
         globals::bolGram = true;
         globals::bolSearchFrequency = globals::bolSearchChapter = false;
-        QCOMPARE(selection::build(selection::sessionCriteria()).withValues(),
+        QCOMPARE(selection::build(savedcriteria::sessionCriteria()).withValues(),
                  "select rowID,* from FLASH where ( dbDifficulty between '3' and '4'  )"
                  " and ( dbType = 'G' ) order by dbChapter,dbSequence");
     }
