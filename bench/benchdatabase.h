@@ -6,6 +6,7 @@
 // name. The connection is closed and removed when the object goes.
 #include "app/enginemessage.h"
 #include "app/globals.h"
+#include "preferences/savedcriteria.h"
 #include "vocabulary/databaselock.h"
 
 #include <QFileInfo>
@@ -47,6 +48,21 @@ public:
                 << '\n';
             return false;
         }
+        return true;
+    }
+
+    // Opens the database as open() does, then makes its saved criteria the
+    // session's, as the start of a session does.
+    bool openWithCriteria(const QString &path, QTextStream &err)
+    {
+        if (!open(path, err))
+            return false;
+        QString message;
+        if (!savedcriteria::load(globals::db, &message)) {
+            err << message << '\n';
+            return false;
+        }
+        savedcriteria::setSearchCriteria();
         return true;
     }
 

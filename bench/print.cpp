@@ -4,7 +4,6 @@
 // dialogs answered for it). OUT.pdf is kept when given.
 #include "app/globals.h"
 #include "bench/benchdatabase.h"
-#include "preferences/savedcriteria.h"
 #include "platform/doubles/printing.h"
 #include "platform/doubles/scripted.h"
 #include "reports/printcommands.h"
@@ -66,29 +65,15 @@ int benchPrint(const QStringList &args)
     printing.makeCanvas = [&pdf] { return platform::pdfCanvas(pdf); };
 
     BenchDatabase database(QStringLiteral("bench-print"));
-    if (!database.open(args[0], err))
+    if (!database.openWithCriteria(args[0], err) || !selectFirst(wanted, err))
         return 1;
-    int status = 0;
-    {
-        QString message;
-        if (!savedcriteria::load(db, &message)) {
-            err << message << '\n';
-            status = 1;
-        } else if (!selectFirst(wanted, err)) {
-            status = 1;
-        } else {
-            savedcriteria::setSearchCriteria();
-            scripted.answers << platform::Answer::Action;
-            QElapsedTimer timer;
-            timer.start();
-            reports::printWordList();
-            const qint64 ms = timer.elapsed();
-            // The question is the one message a good print shows.
-            if (messages != 1 || QFileInfo(pdf).size() == 0)
-                status = 1;
-            out << ms << '\n';
-            err << "words printed: " << (intNumberOfWords + 1) << '\n';
-        }
-    }
-    return status;
+    scripted.answers << platform::Answer::Action;
+    QElapsedTimer timer;
+    timer.start();
+    reports::printWordList();
+    const qint64 ms = timer.elapsed();
+    out << ms << '\n';
+    err << "words printed: " << (intNumberOfWords + 1) << '\n';
+    // The question is the one message a good print shows.
+    return messages == 1 && QFileInfo(pdf).size() > 0 ? 0 : 1;
 }

@@ -3,7 +3,6 @@
 #include "app/dlgMessage.h"
 #include "app/globals.h"
 #include "bench/benchdatabase.h"
-#include "preferences/savedcriteria.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
 
@@ -41,42 +40,32 @@ int benchSelect(const QStringList &args)
         });
 
     BenchDatabase database(QStringLiteral("bench-select"));
-    if (!database.open(args[0], err))
+    if (!database.openWithCriteria(args[0], err))
         return 1;
-    int status = 0;
-    {
-        QString message;
-        if (!savedcriteria::load(db, &message)) {
-            err << message << '\n';
-            status = 1;
-        } else {
-            savedcriteria::setSearchCriteria();
-            bolFlashOpen = true;
-            wndLexorunda *window = wndLexorunda::createWithoutOpening();
-            window->resetAll();
+    bolFlashOpen = true;
+    wndLexorunda *window = wndLexorunda::createWithoutOpening();
+    window->resetAll();
 
-            QElapsedTimer timer;
-            timer.start();
-            window->wordsGet();
-            const qint64 elapsed = timer.elapsed();
+    QElapsedTimer timer;
+    timer.start();
+    window->wordsGet();
+    const qint64 elapsed = timer.elapsed();
 
-            const bool found = window->bbManual->isEnabled();
-            out << (found ? intNumberOfWords + 1 : 0) << '\n' << elapsed << '\n';
-            if (list) {
-                out << "--list\n";
-                for (qint64 i = 0; found && i <= intNumberOfWords; ++i)
-                    out << arrRandom[i] << '\n';
-            }
-            if (sql) {
-                // The statement as Get runs it: the sequence numbers only.
-                const selection::Statement statement =
-                    selection::keysOnly(window->wordsHarlune());
-                out << "--sql\n" << statement.sql << '\n';
-                for (const QVariant &value : statement.values)
-                    out << value.toString() << '\n';
-                out << "--written\n" << statement.withValues() << '\n';
-            }
-        }
+    const bool found = window->bbManual->isEnabled();
+    out << (found ? intNumberOfWords + 1 : 0) << '\n' << elapsed << '\n';
+    if (list) {
+        out << "--list\n";
+        for (qint64 i = 0; found && i <= intNumberOfWords; ++i)
+            out << arrRandom[i] << '\n';
     }
-    return status;
+    if (sql) {
+        // The statement as Get runs it: the sequence numbers only.
+        const selection::Statement statement =
+            selection::keysOnly(window->wordsHarlune());
+        out << "--sql\n" << statement.sql << '\n';
+        for (const QVariant &value : statement.values)
+            out << value.toString() << '\n';
+        out << "--written\n" << statement.withValues() << '\n';
+    }
+    return 0;
 }
