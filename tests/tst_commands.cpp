@@ -321,7 +321,7 @@ private slots:
         scripted->answers << platform::Answer::Action << platform::Answer::Action;
 
         w->bbSession->click();
-        flushDeletes();
+        session::flushDeletes();
         QCOMPARE(scripted->questionsAsked, 1);
         QCOMPARE(scripted->shown.size(), 2);
         QCOMPARE(scripted->shown.first(), kSaveQuestion);
