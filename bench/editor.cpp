@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
+#include "platform/seams.h"
 #include "platform/mainwindowlink.h"
 #include "vocabulary/wndModify.h"
 
@@ -31,7 +32,7 @@ int benchEditor(const QStringList &args)
     }
     platform::Scripted scripted;
     scripted.onMessage = [&err](const QString &text) {
-        err << text << '\n';
+        err << platform::displayText(text) << '\n';
         err.flush();
     };
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-editor"));

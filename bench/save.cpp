@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
+#include "platform/seams.h"
 #include "vocabulary/databaselock.h"
 
 #include <QElapsedTimer>
@@ -24,7 +25,10 @@ int benchSave(const QStringList &args)
         return 2;
     }
     platform::Scripted scripted;
-    scripted.onMessage = [&err](const QString &text) { err << text << '\n'; err.flush(); };
+    scripted.onMessage = [&err](const QString &text) {
+        err << platform::displayText(text) << '\n';
+        err.flush();
+    };
 
     // The same lock as the program's: never measure on a database in use.
     DatabaseLock lock;
