@@ -6,6 +6,7 @@
 #include "bench/benchdatabase.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
+#include "platform/seams.h"
 #include "platform/mainwindowlink.h"
 #include "vocabulary/wndModify.h"
 
@@ -28,7 +29,7 @@ int benchEditor(const QStringList &args)
     }
     platform::Scripted scripted;
     scripted.onMessage = [&err](const QString &text) {
-        err << text << '\n';
+        err << platform::displayText(text) << '\n';
         err.flush();
     };
     BenchDatabase database(QStringLiteral("bench-editor"));

@@ -10,6 +10,7 @@
 // fails and 2 for wrong arguments.
 #include "bench/commands.h"
 #include "platform/doubles/scripted.h"
+#include "platform/seams.h"
 #include "vocabulary/wndImport.h"
 
 #include <QCheckBox>
@@ -59,7 +60,9 @@ int benchImport(const QStringList &args)
 
     platform::Scripted scripted;
     QTextStream err(stderr);
-    scripted.onMessage = [&err](const QString &text) { err << text << "\n" << Qt::flush; };
+    scripted.onMessage = [&err](const QString &text) {
+        err << platform::displayText(text) << "\n" << Qt::flush;
+    };
     QFile::remove(positional[1]);
     scripted.chosenFiles << positional[1] << positional[0];
 

@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
+#include "platform/seams.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -58,7 +59,7 @@ int benchOpen(const QStringList &args)
     const QFileInfo file(args[0]);
     platform::Scripted scripted;
     scripted.onMessage = [&err](const QString &text) {
-        err << text << '\n';
+        err << platform::displayText(text) << '\n';
         err.flush();
     };
     QString error;

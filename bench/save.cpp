@@ -5,6 +5,7 @@
 #include "bench/benchdatabase.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
+#include "platform/seams.h"
 
 #include <QElapsedTimer>
 #include <QSqlError>
@@ -24,7 +25,10 @@ int benchSave(const QStringList &args)
         return 2;
     }
     platform::Scripted scripted;
-    scripted.onMessage = [&err](const QString &text) { err << text << '\n'; err.flush(); };
+    scripted.onMessage = [&err](const QString &text) {
+        err << platform::displayText(text) << '\n';
+        err.flush();
+    };
 
     BenchDatabase database(QStringLiteral("bench-save"));
     if (!database.open(args[0], err))

@@ -31,7 +31,8 @@ public:
     virtual void drawText(const QString &text, qreal x, qreal y, qreal wrapWidth) = 0;
     // The height of the printable area.
     virtual qreal pageHeight() = 0;
-    // Ends the current page and starts a new, empty one.
+    // Ends the current page and starts a new, empty one. A page on which
+    // nothing is drawn before the job ends is not printed.
     virtual void nextPage() = 0;
     // Ends the print job. False, with the reason, when the job failed at any
     // point (the file could not be written, the printer refused a page).

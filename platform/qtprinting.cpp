@@ -19,6 +19,9 @@ namespace {
 // font keeps its size in points, which the printer's resolution turns into
 // device pixels, so only positions and widths are scaled here. (QPainter
 // draws a lone CR as a blank, so the canvas breaks the lines itself.)
+// A new page is begun only when something is drawn on it: the page that a
+// print's last page advance opens stays empty and is not sent as a blank
+// sheet.
 class QtPageCanvas : public PageCanvas {
 public:
     explicit QtPageCanvas(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer))
@@ -74,6 +77,13 @@ public:
     {
         if (!m_painter.isActive())
             return;
+        if (m_pageWaiting) {
+            m_pageWaiting = false;
+            if (!m_printer->newPage()) {
+                fail();
+                return;
+            }
+        }
         m_painter.setFont(m_font);
         const qreal step = metrics().height();
         qreal top = y * m_scale;
@@ -89,8 +99,9 @@ public:
 
     void nextPage() override
     {
-        if (m_painter.isActive() && !m_printer->newPage())
+        if (m_pageWaiting && m_painter.isActive() && !m_printer->newPage())
             fail();
+        m_pageWaiting = true;
     }
 
     bool finish(QString *error) override
@@ -142,6 +153,7 @@ private:
     QPainter m_painter;
     QFont m_font;
     qreal m_scale = 1;
+    bool m_pageWaiting = false; // a next page asked for, begun at the next text drawn
     QString m_failure;
 };
 

@@ -30,10 +30,28 @@ qint64 rowsFor(qint64 lastIndex) { return std::max<qint64>(lastIndex + 1, 0); }
 
 QString longTime(const QDateTime &moment)
 {
-    return QLocale::system().toString(moment.time(), QLocale::LongFormat);
+    return reports::timeOfDay(moment.time(), QLocale::system());
 }
 
 } // namespace
+
+QString reports::timeOfDay(const QTime &time, const QLocale &locale)
+{
+    // Drop every run of the zone letter t outside quoted text, then the
+    // brackets and blanks it leaves ("H:mm:ss (t)", "t HH:mm:ss").
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString kept;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (quoted || c != QLatin1Char('t'))
+            kept += c;
+    }
+    kept.replace(QLatin1String("()"), QString());
+    kept = kept.simplified();
+    return locale.toString(time, kept.isEmpty() ? locale.timeFormat(QLocale::LongFormat) : kept);
+}
 
 wndSession::wndSession()
 {

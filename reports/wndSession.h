@@ -10,8 +10,19 @@
 
 class QGroupBox;
 class QLabel;
+class QLocale;
 class QPushButton;
+class QTime;
 class QTreeWidget;
+
+namespace reports {
+
+// A time of day in the locale's long time format (with seconds) less its
+// time-zone name, which the date line has no room for: "22:59:07",
+// "10:59:07 PM".
+QString timeOfDay(const QTime &time, const QLocale &locale);
+
+} // namespace reports
 
 class wndSession : public QDialog, public platform::SharedInstance<wndSession> {
     Q_OBJECT
@@ -48,7 +59,8 @@ public:
     // Centres the window over the main window, sets the list's font and
     // writes the date line.
     void Event_Open();
-    // "You have worked from <session start> to <now>." in the long time format.
+    // "You have worked from <session start> to <now>." in the long time
+    // format, without the time zone (reports::timeOfDay).
     void setDate();
 
     // --- Buttons.

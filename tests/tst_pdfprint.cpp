@@ -26,6 +26,19 @@ QString pdfText(const QString &pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The number of pages of a PDF file, as pdfinfo reads it; -1 when unreadable.
+int pdfPages(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return -1;
+    for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
 } // namespace
 
 class TestPdfPrint : public QObject {
@@ -85,6 +98,31 @@ private slots:
         QString error;
         QVERIFY(!canvas->finish(&error));
         QVERIFY2(error.contains(QStringLiteral("plain")), qPrintable(error));
+    }
+
+    // Every list ends with a page advance; the page it opens holds nothing and
+    // leaves no blank sheet. An advance followed by text still starts a page.
+    void emptyLastPageIsNotPrinted_data()
+    {
+        QTest::addColumn<int>("pagesDrawn");
+        QTest::newRow("one page") << 1;
+        QTest::newRow("three pages") << 3;
+    }
+    void emptyLastPageIsNotPrinted()
+    {
+        QFETCH(int, pagesDrawn);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("pages.pdf");
+        std::unique_ptr<platform::PageCanvas> canvas = platform::pdfCanvas(pdf);
+        canvas->setTextFont(QStringLiteral("DejaVu Sans"));
+        for (int page = 1; page <= pagesDrawn; ++page) {
+            canvas->drawText(QStringLiteral("Page %1").arg(page), 500, 54, 0);
+            canvas->nextPage();
+        }
+        QVERIFY(canvas->finish(nullptr));
+        canvas.reset();
+        QCOMPARE(pdfPages(pdf), pagesDrawn);
+        QVERIFY(pdfText(pdf).contains(QStringLiteral("Page %1").arg(pagesDrawn)));
     }
 
     // The canvas's units are points of the printable area.

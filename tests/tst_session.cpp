@@ -123,11 +123,35 @@ private slots:
         // Times of day only: a session over midnight ends before it began.
         const QLocale locale = QLocale::system();
         QCOMPARE(s->lblDate->text(), "You have worked from "
-                                         + locale.toString(QTime(23, 50, 5), QLocale::LongFormat)
-                                         + " to "
-                                         + locale.toString(QTime(0, 10, 30), QLocale::LongFormat)
-                                         + ".");
+                                         + reports::timeOfDay(QTime(23, 50, 5), locale) + " to "
+                                         + reports::timeOfDay(QTime(0, 10, 30), locale) + ".");
         QVERIFY(s->btnClose->isDefault());
+    }
+
+    // The long time format less its zone name: the seconds stay, and the date
+    // line of two such times fits its label on one line.
+    void timeOfDay_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("C") << "C" << "22:59:07";
+        QTest::newRow("en_US") << "en_US" << "10:59:07 PM";
+        QTest::newRow("de_DE") << "de_DE" << "22:59:07";
+        QTest::newRow("zone first") << "zh_CN" << "22:59:07";
+        QTest::newRow("zone in brackets") << "es_ES" << "22:59:07";
+        QTest::newRow("quoted text kept") << "bg_BG" << "22:59:07 ч.";
+    }
+    void timeOfDay()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, expected);
+        const QLocale l(locale);
+        QCOMPARE(reports::timeOfDay(QTime(22, 59, 7), l), expected);
+        wndSession *s = wndSession::instance();
+        const QString line = "You have worked from " + reports::timeOfDay(QTime(22, 59, 7), l)
+                             + " to " + reports::timeOfDay(QTime(23, 1, 10), l) + ".";
+        QVERIFY2(s->lblDate->fontMetrics().horizontalAdvance(line) <= s->lblDate->width(),
+                 qPrintable(line));
     }
 
     void noMissedWords()
