@@ -3,102 +3,47 @@
 // words the drill selects and how they are shown, timed and pronounced. It
 // reads and writes the session copy of the criteria in globals and nothing
 // else. A new window is built for every showing; closing it deletes it.
-#include "criteria/criteriarules.h"
+#include "criteria/criteriacontrols.h"
 #include "platform/instance.h"
 
 #include <QDialog>
 
-class NumberField;
-class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
 namespace platform {
 class ControlBuilder;
 }
 
-class wndSearch : public QDialog, public platform::SharedInstance<wndSearch> {
+// The controls the two criteria windows share, and their shared handlers,
+// come from criteria::CriteriaControls.
+class wndSearch : public QDialog,
+                  public platform::SharedInstance<wndSearch>,
+                  public criteria::CriteriaControls {
     Q_OBJECT
     friend class platform::SharedInstance<wndSearch>;
 
 public:
-    // --- Controls, in the order they are created (and take the focus).
+    // --- Controls of this window alone.
     QTabWidget *TabPanel1;
-    // Page "Main"
-    QGroupBox *fraHighDiff;
-    QRadioButton *radDiff1, *radDiff2, *radDiff3, *radDiff4, *radDiff5;
-    QGroupBox *fraLowDiff;
-    QRadioButton *radDiff6, *radDiff7, *radDiff8, *radDiff9, *radDiff10;
-    QGroupBox *fraType;
-    QCheckBox *cbSearchType;
-    QCheckBox *chkNoun, *chkAdj, *chkOther, *chkVerb, *chkPrep, *chkGram, *chkStem;
+    // Page "Main": the range groups
     QGroupBox *fraOptions;
-    QCheckBox *cbSearchChapter;
-    QLabel *Label1;
-    NumberField *fldHighChpt;
-    QLabel *Label2;
-    NumberField *fldLowChpt;
     QGroupBox *GroupBox1;
-    QCheckBox *cbSearchFrequency;
-    QLabel *Label3;
-    NumberField *fldHighFreq;
-    QLabel *Label4;
-    NumberField *fldLowFreq;
-    // Page "Other"
-    QGroupBox *fraMode;
-    QLabel *StaticText1;
-    NumberField *fldSeconds;
-    QGroupBox *fraMiscellaneous;
-    QCheckBox *chkSetDiffAuto;
-    QGroupBox *GroupBox3;
-    QCheckBox *chkSayWord, *chkSayMeaning, *chkSetDiffWordAuto;
+    // Page "Other": the fonts
     QGroupBox *GroupBox2;
     QLabel *StaticText3;
-    QComboBox *popMeaning, *popMeaningSize;
     QLabel *StaticText4;
-    QComboBox *popForeign, *popForeignColor;
-    QLabel *stFrequency;
-    QComboBox *popSayWordFrequency;
     // On the window
     QPushButton *btnSOK, *btnSCancel;
 
-    // --- Control handlers. The _Open handlers show the session values as the
-    // window opens; the three _Action handlers of the Audio group write their
-    // session value the moment the box changes.
-    void radDiff1_Open();
-    void radDiff2_Open();
-    void radDiff3_Open();
-    void radDiff4_Open();
-    void radDiff5_Open();
-    void radDiff6_Open();
-    void radDiff7_Open();
-    void radDiff8_Open();
-    void radDiff9_Open();
-    void radDiff10_Open();
+    // --- Control handlers of this window. The _Open handlers show the session
+    // values as the window opens; the three _Action handlers of the Audio
+    // group write their session value the moment the box changes.
     void cbSearchType_Open();
     void chkNoun_Open();
-    void chkAdj_Open();
-    void chkOther_Open();
-    void chkVerb_Open();
-    void chkPrep_Open();
-    void chkGram_Open();
-    void chkStem_Open();
     void cbSearchChapter_Open();
-    void fldHighChpt_Open();
-    void fldHighChpt_GotFocus();
-    void fldLowChpt_Open();
-    void fldLowChpt_GotFocus();
     void cbSearchFrequency_Open();
-    void fldHighFreq_Open();
-    void fldHighFreq_GotFocus();
-    void fldLowFreq_Open();
-    void fldLowFreq_GotFocus();
-    void fldSeconds_Open();
-    void fldSeconds_GotFocus();
-    void chkSetDiffAuto_Open();
     void chkSayWord_Open();
     void chkSayWord_Action();
     void chkSayMeaning_Action();
@@ -123,9 +68,6 @@ public:
     // Copies the controls into the session copy of the criteria.
     void saveValues();
 
-    // The values the checks read, as the controls hold them now.
-    criteria::CheckValues checkValues() const;
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -137,14 +79,6 @@ private:
     // Called by instance() once the window is stored: every control's Open
     // handler, then the window's.
     void openWindow();
-
-    bool checkChapter();
-    bool checkDifficulty();
-    bool checkFreq();
-    bool checkSeconds();
-    bool checkWordTypes();
-    // Runs one check: on a refusal its message goes into msg and is shown.
-    bool passes(criteria::Check check);
 
     void buildMainPage(platform::ControlBuilder &b);
     void buildOtherPage(platform::ControlBuilder &b);

@@ -3,7 +3,6 @@
 #include "app/filetypes.h"
 #include "app/globals.h"
 #include "app/menu.h"
-#include "criteria/checkcontrols.h"
 #include "platform/controlbuilder.h"
 #include "platform/layout.h"
 #include "platform/mainwindowlink.h"
@@ -24,44 +23,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 
 using namespace globals;
 using platform::TextSize;
+using namespace criteria;
 
 namespace {
-
-// Opening rules shared by the controls of one kind.
-void openButton(QRadioButton *button, qint64 value, qint64 number)
-{
-    if (value == number)
-        button->setChecked(true);
-}
-
-void openBox(QCheckBox *box, bool value)
-{
-    if (value)
-        box->setChecked(true);
-}
-
-// The three speech boxes are set both ways: on exactly for the value 1.
-void openFlag(QCheckBox *box, qint64 value) { box->setChecked(value == 1); }
-
-void openNumber(NumberField *field, qint64 value) { field->showText(QString::number(value)); }
-
-void openRows(QComboBox *popup, const QStringList &rows, int selected)
-{
-    if (popup->count() == 0)
-        popup->addItems(rows);
-    popup->setCurrentIndex(selected);
-}
-
-void openFont(QComboBox *popup, const QString &name)
-{
-    const QStringList families = platform::fonts().families();
-    openRows(popup, families, criteria::fontRow(families, name));
-}
 
 void openSize(QComboBox *popup, qint64 size)
 {
@@ -70,8 +38,6 @@ void openSize(QComboBox *popup, qint64 size)
         rows << popup->itemText(i);
     popup->setCurrentIndex(preferences::sizeRow(rows, size));
 }
-
-qint64 onOff(const QCheckBox *box) { return box->isChecked() ? 1 : 0; }
 
 // The number a size popup's selected row reads (0 with no row).
 qint64 rowNumber(const QComboBox *popup) { return criteria::fieldNumber(popup->currentText()); }
@@ -127,73 +93,37 @@ void wndPreferences::buildMainPage(platform::ControlBuilder &b)
     auto *page = new WindowPage;
     TabPanel1->addTab(page, QStringLiteral("Main"));
 
-    fraHighDiff = b.group(page, "fraHighDiff", QStringLiteral("Highest difficulty"),
-                          QRect(42, 62, 450, 60));
-    radDiff1 = b.button<QRadioButton>(fraHighDiff, "radDiff1", QStringLiteral("1 (easiest)"),
-                                      QRect(62, 91, 90, 17));
-    radDiff2 = b.button<QRadioButton>(fraHighDiff, "radDiff2", QStringLiteral("2"),
-                                      QRect(164, 91, 30, 17));
-    radDiff3 = b.button<QRadioButton>(fraHighDiff, "radDiff3", QStringLiteral("3"),
-                                      QRect(223, 91, 30, 17));
-    radDiff4 = b.button<QRadioButton>(fraHighDiff, "radDiff4", QStringLiteral("4"),
-                                      QRect(282, 91, 30, 18));
-    radDiff5 = b.button<QRadioButton>(fraHighDiff, "radDiff5", QStringLiteral("5"),
-                                      QRect(340, 91, 30, 16));
-    fraLowDiff = b.group(page, "fraLowDiff", QStringLiteral("Lowest difficulty"),
-                         QRect(42, 134, 450, 60));
-    radDiff6 = b.button<QRadioButton>(fraLowDiff, "radDiff6", QStringLiteral("1 (easiest)"),
-                                      QRect(57, 164, 90, 17));
-    radDiff7 = b.button<QRadioButton>(fraLowDiff, "radDiff7", QStringLiteral("2"),
-                                      QRect(164, 164, 30, 17));
-    radDiff8 = b.button<QRadioButton>(fraLowDiff, "radDiff8", QStringLiteral("3"),
-                                      QRect(223, 164, 30, 17));
-    radDiff9 = b.button<QRadioButton>(fraLowDiff, "radDiff9", QStringLiteral("4"),
-                                      QRect(282, 164, 30, 17));
-    radDiff10 = b.button<QRadioButton>(fraLowDiff, "radDiff10", QStringLiteral("5"),
-                                       QRect(340, 164, 30, 17));
-
-    fraType = b.group(page, "fraType", QStringLiteral("Type of word"), QRect(42, 217, 450, 118));
-    cbSearchType = b.button<QCheckBox>(fraType, "cbSearchType",
-                                       QStringLiteral("Use word \"Type\" in searches"),
-                                       QRect(57, 244, 270, 20), TextSize::System);
-    chkNoun = b.button<QCheckBox>(fraType, "chkNoun", QStringLiteral("Noun"),
-                                  QRect(57, 276, 53, 15));
-    chkAdj = b.button<QCheckBox>(fraType, "chkAdj", QStringLiteral("Adjective"),
-                                 QRect(122, 276, 91, 15));
-    chkOther = b.button<QCheckBox>(fraType, "chkOther", QStringLiteral("Other"),
-                                   QRect(222, 276, 53, 15));
-    chkVerb = b.button<QCheckBox>(fraType, "chkVerb", QStringLiteral("Verb"),
-                                  QRect(57, 303, 53, 15));
-    chkPrep = b.button<QCheckBox>(fraType, "chkPrep", QStringLiteral("Preposition"),
-                                  QRect(122, 303, 100, 15));
-    chkGram = b.button<QCheckBox>(fraType, "chkGram", QStringLiteral("Grammar"),
-                                  QRect(222, 303, 82, 15));
-    chkStem = b.button<QCheckBox>(fraType, "chkStem", QStringLiteral("Stem"),
-                                  QRect(316, 303, 53, 15));
-
-    fraChapter = b.group(page, "fraChapter", QStringLiteral("Chapter range"),
-                         QRect(49, 353, 207, 126));
-    cbSearchChapter = b.button<QCheckBox>(fraChapter, "cbSearchChapter",
-                                          QStringLiteral("Use \"Chapter\" in search"),
-                                          QRect(57, 382, 194, 20), TextSize::System);
-    Label1 = b.label(fraChapter, "Label1", QStringLiteral("Highest chapter:"),
-                     QRect(57, 417, 112, 15));
-    fldHighChpt = b.field(fraChapter, "fldHighChpt", 3, QRect(194, 414, 50, 22));
-    Label2 = b.label(fraChapter, "Label2", QStringLiteral("Lowest chapter:"),
-                     QRect(57, 447, 112, 15));
-    fldLowChpt = b.field(fraChapter, "fldLowChpt", 3, QRect(194, 444, 50, 22));
-
-    fraFrequency = b.group(page, "fraFrequency", QStringLiteral("Frequency range"),
-                           QRect(266, 353, 226, 126));
-    cbSearchFrequency = b.button<QCheckBox>(fraFrequency, "cbSearchFrequency",
-                                            QStringLiteral("Use \"Frequency\" in search"),
-                                            QRect(285, 382, 194, 20), TextSize::System);
-    Label3 = b.label(fraFrequency, "Label3", QStringLiteral("Highest frequency:"),
-                     QRect(284, 417, 127, 15));
-    fldHighFreq = b.field(fraFrequency, "fldHighFreq", 5, QRect(421, 414, 53, 22));
-    Label4 = b.label(fraFrequency, "Label4", QStringLiteral("Lowest frequency:"),
-                     QRect(284, 447, 127, 15));
-    fldLowFreq = b.field(fraFrequency, "fldLowFreq", 5, QRect(421, 444, 53, 22));
+    const MainPageLayout layout{
+        .highDifficulty = QRect(42, 62, 450, 60),
+        .lowDifficulty = QRect(42, 134, 450, 60),
+        .difficulty = {QRect(62, 91, 90, 17), QRect(164, 91, 30, 17), QRect(223, 91, 30, 17),
+                       QRect(282, 91, 30, 18), QRect(340, 91, 30, 16), QRect(57, 164, 90, 17),
+                       QRect(164, 164, 30, 17), QRect(223, 164, 30, 17),
+                       QRect(282, 164, 30, 17), QRect(340, 164, 30, 17)},
+        .typeCaption = QStringLiteral("Type of word"),
+        .type = QRect(42, 217, 450, 118),
+        .searchType = QRect(57, 244, 270, 20),
+        .types = {QRect(57, 276, 53, 15), QRect(122, 276, 91, 15), QRect(222, 276, 53, 15),
+                  QRect(57, 303, 53, 15), QRect(122, 303, 100, 15), QRect(222, 303, 82, 15),
+                  QRect(316, 303, 53, 15)},
+        .chapterName = "fraChapter",
+        .chapter = QRect(49, 353, 207, 126),
+        .searchChapter = QRect(57, 382, 194, 20),
+        .highChapterLabel = QRect(57, 417, 112, 15),
+        .highChapter = QRect(194, 414, 50, 22),
+        .lowChapterLabel = QRect(57, 447, 112, 15),
+        .lowChapter = QRect(194, 444, 50, 22),
+        .frequencyName = "fraFrequency",
+        .frequency = QRect(266, 353, 226, 126),
+        .searchFrequency = QRect(285, 382, 194, 20),
+        .highFrequencyLabel = QRect(284, 417, 127, 15),
+        .highFrequency = QRect(421, 414, 53, 22),
+        .lowFrequencyLabel = QRect(284, 447, 127, 15),
+        .lowFrequency = QRect(421, 444, 53, 22),
+    };
+    const RangeGroups groups = buildCriteriaPage(b, page, layout);
+    fraChapter = groups.chapter;
+    fraFrequency = groups.frequency;
 }
 
 void wndPreferences::buildFontsPage(platform::ControlBuilder &b)
@@ -232,38 +162,22 @@ void wndPreferences::buildOtherPage(platform::ControlBuilder &b)
     auto *page = new WindowPage;
     TabPanel1->addTab(page, QStringLiteral("Other"));
 
-    fraMiscellaneous = b.group(page, "fraMiscellaneous", QStringLiteral("Miscellaneous"),
-                               QRect(42, 77, 445, 60));
-    chkSetDiffAuto = b.button<QCheckBox>(fraMiscellaneous, "chkSetDiffAuto",
-                                         QStringLiteral("Set difficulty automatically"),
-                                         QRect(54, 109, 214, 15));
-    fraMode = b.group(page, "fraMode", QStringLiteral("Flash mode"), QRect(42, 152, 445, 60));
-    StaticText1 = b.label(fraMode, "StaticText1", QStringLiteral("Seconds delay in automatic mode:"),
-                          QRect(61, 183, 207, 16));
-    fldSeconds = b.field(fraMode, "fldSeconds", 1, QRect(272, 180, 40, 22));
-
-    GroupBox3 = b.group(page, "GroupBox3", QStringLiteral("Audio"), QRect(42, 226, 445, 113));
-    chkSayWord = b.button<QCheckBox>(GroupBox3, "chkSayWord", QStringLiteral("Pronounce word"),
-                                     QRect(54, 256, 146, 20));
-    chkSayMeaning = b.button<QCheckBox>(GroupBox3, "chkSayMeaning",
-                                        QStringLiteral("Pronounce meaning"),
-                                        QRect(54, 280, 163, 20), TextSize::System);
-    // The repeat count is kept but cannot be seen or changed.
-    popSayWordFrequency = b.popup(GroupBox3, "popSayWordFrequency", QRect(360, 254, 80, 20),
-                                  TextSize::System);
-    popSayWordFrequency->addItems({QStringLiteral("1"), QStringLiteral("2")});
-    stFrequency = b.label(GroupBox3, "stFrequency", QStringLiteral("Number of times:"),
-                          QRect(212, 255, 136, 20), TextSize::System);
-    stFrequency->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (QWidget *hidden : {static_cast<QWidget *>(stFrequency),
-                            static_cast<QWidget *>(popSayWordFrequency)}) {
-        hidden->setVisible(false);
-        hidden->setEnabled(false);
-    }
-    chkSetDiffWordAuto = b.button<QCheckBox>(
-        GroupBox3, "chkSetDiffWordAuto",
-        QStringLiteral("Ignore error message for words occurring less than 50 times"),
-        QRect(54, 305, 415, 20), TextSize::System);
+    const OtherPageLayout layout{
+        .mode = QRect(42, 152, 445, 60),
+        .secondsLabel = QRect(61, 183, 207, 16),
+        .seconds = QRect(272, 180, 40, 22),
+        .miscellaneous = QRect(42, 77, 445, 60),
+        .setDiffAuto = QRect(54, 109, 214, 15),
+        .audio = QRect(42, 226, 445, 113),
+        .sayWord = QRect(54, 256, 146, 20),
+        .sayMeaning = QRect(54, 280, 163, 20),
+        .ignore = QRect(54, 305, 415, 20),
+        .repeatLabel = QRect(212, 255, 136, 20),
+        .repeatPopup = QRect(360, 254, 80, 20),
+    };
+    buildMiscellaneous(b, page, layout);
+    buildFlashMode(b, page, layout);
+    buildAudio(b, page, layout, true);
 
     GroupBox5 = b.group(page, "GroupBox5", QStringLiteral("Default database"),
                         QRect(42, 351, 445, 123));
@@ -322,11 +236,7 @@ void wndPreferences::connectHandlers()
         connect(control, signal, this,
                 [this, handler] { platform::guard([this, handler] { (this->*handler)(); }); });
     };
-    handle(fldHighChpt, &NumberField::gotFocus, &wndPreferences::fldHighChpt_GotFocus);
-    handle(fldLowChpt, &NumberField::gotFocus, &wndPreferences::fldLowChpt_GotFocus);
-    handle(fldHighFreq, &NumberField::gotFocus, &wndPreferences::fldHighFreq_GotFocus);
-    handle(fldLowFreq, &NumberField::gotFocus, &wndPreferences::fldLowFreq_GotFocus);
-    handle(fldSeconds, &NumberField::gotFocus, &wndPreferences::fldSeconds_GotFocus);
+    connectFieldFocus(this);
     // Only a click of the user stores at once; the opening values do not.
     handle(chkSayWord, &QCheckBox::clicked, &wndPreferences::chkSayWord_Action);
     handle(chkSayMeaning, &QCheckBox::clicked, &wndPreferences::chkSayMeaning_Action);
@@ -338,30 +248,7 @@ void wndPreferences::connectHandlers()
 
 void wndPreferences::openWindow()
 {
-    radDiff1_Open();
-    radDiff2_Open();
-    radDiff3_Open();
-    radDiff4_Open();
-    radDiff5_Open();
-    radDiff6_Open();
-    radDiff7_Open();
-    radDiff8_Open();
-    radDiff9_Open();
-    radDiff10_Open();
-    cbSearchType_Open();
-    chkNoun_Open();
-    chkAdj_Open();
-    chkOther_Open();
-    chkVerb_Open();
-    chkPrep_Open();
-    chkGram_Open();
-    chkStem_Open();
-    cbSearchChapter_Open();
-    fldHighChpt_Open();
-    fldLowChpt_Open();
-    cbSearchFrequency_Open();
-    fldHighFreq_Open();
-    fldLowFreq_Open();
+    openCriteriaPage(*this);
     popForeign_Open();
     popForeignColor_Open();
     popForeignSize_Open();
@@ -391,37 +278,13 @@ void wndPreferences::openWindow()
 
 // --- Opening values: the session copy or the saved copy, control by control
 
-void wndPreferences::radDiff1_Open() { openButton(radDiff1, intHighDiff, 1); }
-void wndPreferences::radDiff2_Open() { openButton(radDiff2, intHighDiff, 2); }
-void wndPreferences::radDiff3_Open() { openButton(radDiff3, intHighDiff, 3); }
-void wndPreferences::radDiff4_Open() { openButton(radDiff4, intHighDiff, 4); }
-void wndPreferences::radDiff5_Open() { openButton(radDiff5, intHighDiff, 5); }
-void wndPreferences::radDiff6_Open() { openButton(radDiff6, intLowDiff, 1); }
-void wndPreferences::radDiff7_Open() { openButton(radDiff7, intLowDiff, 2); }
-void wndPreferences::radDiff8_Open() { openButton(radDiff8, intLowDiff, 3); }
-void wndPreferences::radDiff9_Open() { openButton(radDiff9, intLowDiff, 4); }
-void wndPreferences::radDiff10_Open() { openButton(radDiff10, intLowDiff, 5); }
 void wndPreferences::cbSearchType_Open() { openBox(cbSearchType, bolSearchTypePref); }
 void wndPreferences::chkNoun_Open() { openBox(chkNoun, bolNounPref); }
-void wndPreferences::chkAdj_Open() { openBox(chkAdj, bolAdj); }
-void wndPreferences::chkOther_Open() { openBox(chkOther, bolOther); }
-void wndPreferences::chkVerb_Open() { openBox(chkVerb, bolVerb); }
-void wndPreferences::chkPrep_Open() { openBox(chkPrep, bolPrep); }
-void wndPreferences::chkGram_Open() { openBox(chkGram, bolGram); }
-void wndPreferences::chkStem_Open() { openBox(chkStem, bolStem); }
 void wndPreferences::cbSearchChapter_Open() { openBox(cbSearchChapter, bolSearchChapterPref); }
-void wndPreferences::fldHighChpt_Open() { openNumber(fldHighChpt, intHighChpt); }
-void wndPreferences::fldHighChpt_GotFocus() { fldHighChpt->selectAllLater(); }
-void wndPreferences::fldLowChpt_Open() { openNumber(fldLowChpt, intLowChpt); }
-void wndPreferences::fldLowChpt_GotFocus() { fldLowChpt->selectAllLater(); }
 void wndPreferences::cbSearchFrequency_Open()
 {
     openBox(cbSearchFrequency, bolSearchFrequencyPref);
 }
-void wndPreferences::fldHighFreq_Open() { openNumber(fldHighFreq, intHighFreq); }
-void wndPreferences::fldHighFreq_GotFocus() { fldHighFreq->selectAllLater(); }
-void wndPreferences::fldLowFreq_Open() { openNumber(fldLowFreq, intLowFreq); }
-void wndPreferences::fldLowFreq_GotFocus() { fldLowFreq->selectAllLater(); }
 void wndPreferences::popForeign_Open() { openFont(popForeign, pFontOfForeignPref); }
 void wndPreferences::popForeignColor_Open()
 {
@@ -430,9 +293,6 @@ void wndPreferences::popForeignColor_Open()
 void wndPreferences::popForeignSize_Open() { openSize(popForeignSize, intSizeOfForeign); }
 void wndPreferences::popMeaning_Open() { openFont(popMeaning, pFontOfMeaningPref); }
 void wndPreferences::popMeaningSize_Open() { openSize(popMeaningSize, intSizeOfMeaning); }
-void wndPreferences::chkSetDiffAuto_Open() { openBox(chkSetDiffAuto, bolSetDiffAuto); }
-void wndPreferences::fldSeconds_Open() { openNumber(fldSeconds, intSeconds); }
-void wndPreferences::fldSeconds_GotFocus() { fldSeconds->selectAllLater(); }
 void wndPreferences::chkSayWord_Open() { openFlag(chkSayWord, intSayWordPref); }
 void wndPreferences::chkSayWord_Action() { intSayWordPref = onOff(chkSayWord); }
 void wndPreferences::chkSayMeaning_Action() { intSayMeaningPref = onOff(chkSayMeaning); }
@@ -542,23 +402,10 @@ bool wndPreferences::saveKeyboardShortcuts()
 
 // --- OK and Cancel
 
-bool wndPreferences::checkChapter() { return criteria::passesOn(*this, criteria::Check::Chapter); }
-bool wndPreferences::checkDifficulty()
-{
-    return criteria::passesOn(*this, criteria::Check::Difficulty);
-}
-bool wndPreferences::checkFreq() { return criteria::passesOn(*this, criteria::Check::Frequency); }
-bool wndPreferences::checkSeconds() { return criteria::passesOn(*this, criteria::Check::Seconds); }
-bool wndPreferences::checkWordTypes()
-{
-    return criteria::passesOn(*this, criteria::Check::WordTypes);
-}
-
 void wndPreferences::btnSOK_Action()
 {
     // Every entry is judged before anything is stored.
-    if (!checkDifficulty() || !checkWordTypes() || !checkChapter() || !checkFreq()
-        || !checkSeconds() || !checkDatabase() || !saveKeyboardShortcuts())
+    if (!passesChecks() || !checkDatabase() || !saveKeyboardShortcuts())
         return;
     if (!saveValues())
         return;
@@ -569,7 +416,7 @@ void wndPreferences::btnSCancel_Action() { hide(); }
 
 bool wndPreferences::saveValues()
 {
-    const criteria::CheckValues v = criteria::checkValuesOf(*this);
+    const criteria::CheckValues v = checkValues();
     const savedcriteria::Snapshot before;
 
     // A difficulty group with no button on leaves both copies as they were.

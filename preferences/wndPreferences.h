@@ -6,73 +6,47 @@
 // (in one transaction), the default database and the keys, the settings file.
 // OK and Cancel only hide the window; the main window closes it once it has
 // selected the words again.
-#include "criteria/criteriarules.h"
+#include "criteria/criteriacontrols.h"
 #include "platform/instance.h"
 
 #include <QDialog>
 #include <QStringList>
 
 class NumberField;
-class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
 namespace platform {
 class ControlBuilder;
 }
 
-class wndPreferences : public QDialog, public platform::SharedInstance<wndPreferences> {
+// The controls the two criteria windows share, and their shared handlers,
+// come from criteria::CriteriaControls.
+class wndPreferences : public QDialog,
+                       public platform::SharedInstance<wndPreferences>,
+                       public criteria::CriteriaControls {
     Q_OBJECT
     friend class platform::SharedInstance<wndPreferences>;
 
 public:
-    // --- Controls
+    // --- Controls of this window alone.
     QTabWidget *TabPanel1;
-    // Page "Main"
-    QGroupBox *fraHighDiff;
-    QRadioButton *radDiff1, *radDiff2, *radDiff3, *radDiff4, *radDiff5;
-    QGroupBox *fraLowDiff;
-    QRadioButton *radDiff6, *radDiff7, *radDiff8, *radDiff9, *radDiff10;
-    QGroupBox *fraType;
-    QCheckBox *cbSearchType;
-    QCheckBox *chkNoun, *chkAdj, *chkOther, *chkVerb, *chkPrep, *chkGram, *chkStem;
+    // Page "Main": the range groups
     QGroupBox *fraChapter;
-    QCheckBox *cbSearchChapter;
-    QLabel *Label1;
-    NumberField *fldHighChpt;
-    QLabel *Label2;
-    NumberField *fldLowChpt;
     QGroupBox *fraFrequency;
-    QCheckBox *cbSearchFrequency;
-    QLabel *Label3;
-    NumberField *fldHighFreq;
-    QLabel *Label4;
-    NumberField *fldLowFreq;
     // Page "Fonts"
     QGroupBox *GroupBox2;
-    QComboBox *popForeign, *popForeignColor, *popForeignSize;
+    QComboBox *popForeignSize;
     QGroupBox *GroupBox4;
-    QComboBox *popMeaning, *popMeaningSize;
     QGroupBox *GroupBox7;
     QComboBox *popPartsSize;
     QGroupBox *GroupBox6;
     QComboBox *popPrintMeaningFont, *popPrintMeaningSize;
     // Page "Other"
-    QGroupBox *fraMiscellaneous;
-    QCheckBox *chkSetDiffAuto;
-    QGroupBox *fraMode;
-    QLabel *StaticText1;
-    NumberField *fldSeconds;
-    QGroupBox *GroupBox3;
-    QCheckBox *chkSayWord, *chkSayMeaning;
-    QComboBox *popSayWordFrequency;
-    QLabel *stFrequency;
-    QCheckBox *chkSetDiffWordAuto;
     QGroupBox *GroupBox5;
     QPlainTextEdit *fldDatabase;
     QPushButton *btnBrowse;
@@ -97,43 +71,17 @@ public:
     QPushButton *btnSOK, *btnSCancel;
     QLineEdit *fldName;
 
-    // --- Opening values: each control shows the session or the saved copy.
-    void radDiff1_Open();
-    void radDiff2_Open();
-    void radDiff3_Open();
-    void radDiff4_Open();
-    void radDiff5_Open();
-    void radDiff6_Open();
-    void radDiff7_Open();
-    void radDiff8_Open();
-    void radDiff9_Open();
-    void radDiff10_Open();
+    // --- Opening values of this window: each control shows the session or the
+    // saved copy.
     void cbSearchType_Open();
     void chkNoun_Open();
-    void chkAdj_Open();
-    void chkOther_Open();
-    void chkVerb_Open();
-    void chkPrep_Open();
-    void chkGram_Open();
-    void chkStem_Open();
     void cbSearchChapter_Open();
-    void fldHighChpt_Open();
-    void fldHighChpt_GotFocus();
-    void fldLowChpt_Open();
-    void fldLowChpt_GotFocus();
     void cbSearchFrequency_Open();
-    void fldHighFreq_Open();
-    void fldHighFreq_GotFocus();
-    void fldLowFreq_Open();
-    void fldLowFreq_GotFocus();
     void popForeign_Open();
     void popForeignColor_Open();
     void popForeignSize_Open();
     void popMeaning_Open();
     void popMeaningSize_Open();
-    void chkSetDiffAuto_Open();
-    void fldSeconds_Open();
-    void fldSeconds_GotFocus();
     void chkSayWord_Open();
     // The three speech boxes write their saved flag the moment they change.
     void chkSayWord_Action();
@@ -166,12 +114,7 @@ public:
     // The window's own opening: centres it over the main window, page "Main".
     void Event_Open();
 
-    // --- The OK chain's steps.
-    bool checkChapter();
-    bool checkDifficulty();
-    bool checkFreq();
-    bool checkSeconds();
-    bool checkWordTypes();
+    // --- The OK chain's steps after the five checks.
     // Stores the controls into both copies of the criteria and the codes row,
     // then the accepted default database and keys, writes the settings file
     // and re-applies the main window's display. False, after the engine's
