@@ -9,10 +9,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -235,21 +233,3 @@ void wndSearch::saveValues()
 
 // --- Keys and closing
 
-void wndSearch::keyPressEvent(QKeyEvent *event)
-{
-    // A dialog closes on Escape by itself; this one closes only by its buttons
-    // and its close box.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void wndSearch::closeEvent(QCloseEvent *event)
-{
-    QDialog::closeEvent(event);
-    // A closed window is gone: the next showing builds a new one.
-    if (event->isAccepted())
-        forgetInstance();
-}

@@ -4,6 +4,7 @@
 // reads and writes the session copy of the criteria in globals and nothing
 // else. A new window is built for every showing; closing it deletes it.
 #include "criteria/criteriacontrols.h"
+#include "platform/dialog.h"
 #include "platform/instance.h"
 
 #include <QDialog>
@@ -18,8 +19,7 @@ class ControlBuilder;
 
 // The controls the two criteria windows share, and their shared handlers,
 // come from criteria::CriteriaControls.
-class wndSearch : public QDialog,
-                  public platform::SharedInstance<wndSearch>,
+class wndSearch : public platform::SharedDialog<wndSearch>,
                   public criteria::CriteriaControls {
     Q_OBJECT
     friend class platform::SharedInstance<wndSearch>;
@@ -67,10 +67,6 @@ public:
 
     // Copies the controls into the session copy of the criteria.
     void saveValues();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Made by instance() only: builds the window and its controls as they

@@ -488,17 +488,6 @@ bool wndPreferences::saveValues()
 
 // --- Keys and closing
 
-void wndPreferences::keyPressEvent(QKeyEvent *event)
-{
-    // Escape would close a dialog by itself; this one leaves only by OK or
-    // Cancel.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void wndPreferences::closeEvent(QCloseEvent *event)
 {
     // A close asked for by the system (Alt+F4) does nothing: only the main
@@ -507,9 +496,7 @@ void wndPreferences::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        forgetInstance();
+    SharedDialog::closeEvent(event);
 }
 
 void wndPreferences::closeWindow()

@@ -7,6 +7,7 @@
 // OK and Cancel only hide the window; the main window closes it once it has
 // selected the words again.
 #include "criteria/criteriacontrols.h"
+#include "platform/dialog.h"
 #include "platform/instance.h"
 
 #include <QDialog>
@@ -26,8 +27,7 @@ class ControlBuilder;
 
 // The controls the two criteria windows share, and their shared handlers,
 // come from criteria::CriteriaControls.
-class wndPreferences : public QDialog,
-                       public platform::SharedInstance<wndPreferences>,
+class wndPreferences : public platform::SharedDialog<wndPreferences>,
                        public criteria::CriteriaControls {
     Q_OBJECT
     friend class platform::SharedInstance<wndPreferences>;
@@ -135,7 +135,6 @@ public:
     void closeWindow();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

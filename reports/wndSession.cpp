@@ -8,9 +8,7 @@
 #include "platform/seams.h"
 #include "reports/printcommands.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -230,16 +228,6 @@ void wndSession::bReload_Action()
 
 // --- Window events
 
-void wndSession::keyPressEvent(QKeyEvent *event)
-{
-    // No button is the cancel button: Escape does not close the window.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void wndSession::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
@@ -252,9 +240,3 @@ void wndSession::resizeEvent(QResizeEvent *event)
                                                  Anchor::Right | Anchor::Bottom));
 }
 
-void wndSession::closeEvent(QCloseEvent *event)
-{
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        forgetInstance();
-}

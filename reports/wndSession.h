@@ -4,6 +4,7 @@
 // missed. From it the user clears these figures, prints the missed words, or
 // drills exactly those words again. It shows a snapshot taken as it opens;
 // a new window is built for every showing and closing it deletes it.
+#include "platform/dialog.h"
 #include "platform/instance.h"
 
 #include <QDialog>
@@ -24,7 +25,7 @@ QString timeOfDay(const QTime &time, const QLocale &locale);
 
 } // namespace reports
 
-class wndSession : public QDialog, public platform::SharedInstance<wndSession> {
+class wndSession : public platform::SharedDialog<wndSession> {
     Q_OBJECT
     friend class platform::SharedInstance<wndSession>;
 
@@ -75,8 +76,6 @@ public:
     void bReload_Action();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

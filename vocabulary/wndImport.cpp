@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -183,12 +182,3 @@ bool wndImport::createDefaultCodes(qint64 chapter, qint64 frequency, qint64 type
     return !importer::stopsImport(error);
 }
 
-void wndImport::keyPressEvent(QKeyEvent *event)
-{
-    // Escape does not close this window: only its Close button does.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

@@ -1,6 +1,7 @@
 #pragma once
 // The import window: which fields the text file holds and which language its
 // words belong to; Import creates (or adds to) a database from a text file.
+#include "platform/dialog.h"
 #include "platform/instance.h"
 #include "vocabulary/lineimport.h"
 
@@ -15,7 +16,7 @@ namespace importer {
 class Connection;
 }
 
-class wndImport : public QDialog, public platform::SharedInstance<wndImport> {
+class wndImport : public platform::Dialog, public platform::SharedInstance<wndImport> {
     Q_OBJECT
 public:
     wndImport();
@@ -68,9 +69,6 @@ public:
     // Run by the shared instance once it is stored: the controls' and the
     // window's opening code.
     void openWindow();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The connection of the Import press that is running, else none.

@@ -10,10 +10,8 @@
 #include "platform/textarea.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -373,23 +371,6 @@ void wndModify::btnDone_Action()
         return;
     if (pendingEditTest())
         close();
-}
-
-void wndModify::keyPressEvent(QKeyEvent *event)
-{
-    // No button is bound to Escape.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void wndModify::closeEvent(QCloseEvent *event)
-{
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        forgetInstance();
 }
 
 void wndModify::resizeEvent(QResizeEvent *event)

@@ -3,6 +3,7 @@
 // at a time. The rules (loading, the pending-edit test, checking and writing
 // a word) are in vocabulary/wordedit.h; the window reads its controls and
 // calls them. A new window is built for every showing; closing it deletes it.
+#include "platform/dialog.h"
 #include "platform/instance.h"
 #include "vocabulary/wordedit.h"
 
@@ -21,7 +22,7 @@ namespace platform {
 class TextArea;
 }
 
-class wndModify : public QDialog, public platform::SharedInstance<wndModify> {
+class wndModify : public platform::SharedDialog<wndModify> {
     Q_OBJECT
     friend class platform::SharedInstance<wndModify>;
 
@@ -117,8 +118,6 @@ public:
     const QList<Placement> &placements() const { return m_placements; }
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
