@@ -32,11 +32,12 @@
 #include <QTimer>
 #include <QTabWidget>
 
+using session::flushDeletes;
+
 using namespace globals;
 
 namespace {
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 QList<QString *> keyVariables()
 {

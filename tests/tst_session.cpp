@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+using session::flushDeletes;
+
 using namespace globals;
 using platform::Answer;
 
@@ -44,7 +46,6 @@ QStringList rowsOf(const QTreeWidget *list)
     return rows;
 }
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 } // namespace
 

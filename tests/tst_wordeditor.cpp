@@ -25,11 +25,12 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+using session::flushDeletes;
+
 using namespace globals;
 
 namespace {
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 const char *const kRows = "SELECT dbSequence, dbChapter, dbGK, dbDifficulty, dbFrequency, dbType, "
                           "dbSetDiffWordAuto, dbCounter, dbWord, dbSayWordFile, dbMeaning, "
