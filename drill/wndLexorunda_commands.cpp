@@ -17,6 +17,7 @@
 #include "vocabulary/wndModify.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QUrl>
 
@@ -128,6 +129,15 @@ bool wndLexorunda::_mExportdatabase_Action()
         QString(), QStringLiteral("exported database.txt"), FileTypes::text().filter(), true);
     if (path.isEmpty())
         return false;
+    // The text must not take the place of the database it was read from:
+    // every word would be lost with it.
+    const QString chosen = QFileInfo(path).canonicalFilePath();
+    if (!chosen.isEmpty() && chosen == grading::databaseFile(db)) {
+        platform::msgBox(QStringLiteral("The export file cannot replace the database that is "
+                                        "open: %1. Nothing was written; choose another name.")
+                             .arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
     // Written whole: a file that cannot be made or written leaves any old
     // file of that name as it was.
     QString error;

@@ -187,6 +187,19 @@ private slots:
         QVERIFY(QDir(scripted->root.path()).entryList({"*.txt"}).isEmpty());
     }
 
+    // Choosing the open database as the export file writes nothing over it.
+    void notOverTheOpenDatabase()
+    {
+        start(mixedWords());
+        const QByteArray before = files::read(path);
+        QVERIFY(!exportTo(path));
+        QCOMPARE(scripted->shown.size(), 1);
+        QVERIFY(scripted->shown.first().startsWith("The export file cannot replace the database"));
+        QCOMPARE(files::read(path), before);
+        QCOMPARE(fixture::select(path, "SELECT count(*) FROM flash").value(0).value(0).toInt(),
+                 3);
+    }
+
     // The engine's words alone, before any dialog.
     void failedQuery()
     {
