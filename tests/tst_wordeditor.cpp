@@ -270,6 +270,35 @@ private slots:
         QVERIFY(rows() != before);
     }
 
+    // The one-line fields hold a stored text of any length: left untouched it
+    // is no edit; edited elsewhere, the word is saved with it whole.
+    void longFieldTexts()
+    {
+        const QString long1 = QString(40000, QLatin1Char('s'));
+        const QString long2 = QString(40000, QLatin1Char('c'));
+        const QString long3 = QString(40000, QLatin1Char('g'));
+        QList<fixture::Word> words = threeWords();
+        words[0].sayWordFile = long1;
+        words[0].chapter = long2;
+        words[0].gk = long3;
+        wndModify *w = open(words, {"CREATE TRIGGER refuse BEFORE UPDATE ON flash "
+                                    "BEGIN SELECT RAISE(ABORT, 'locked'); END"});
+        QCOMPARE(w->fldSay->text(), long1);
+        QCOMPARE(w->fldChapter->text(), long2);
+        QCOMPARE(w->fldGK->text(), long3);
+        choose(w, 1);
+        choose(w, 0);
+        QVERIFY(scripted->shown.isEmpty());
+        QSqlQuery(db).exec("DROP TRIGGER refuse");
+        typeInto(w->fldMeaning, "edited");
+        w->btnDone->click();
+        const QVariantList row = fixture::select(path, "SELECT dbSayWordFile, dbChapter, dbGK "
+                                                       "FROM flash WHERE dbSequence = 1").value(0);
+        QCOMPARE(row.value(0).toString(), long1);
+        QCOMPARE(row.value(1).toString(), long2);
+        QCOMPARE(row.value(2).toString(), long3);
+    }
+
     // A failed lookup leaves the shown word named, so its save goes to its row.
     void failedLookupKeepsWord()
     {

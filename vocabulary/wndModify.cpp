@@ -19,6 +19,8 @@
 #include <QAbstractListModel>
 #include <QStyledItemDelegate>
 
+#include <limits>
+
 using platform::TextSize;
 
 namespace {
@@ -134,6 +136,11 @@ wndModify::wndModify()
 
     for (platform::TextArea *area : {fldWord, fldPrincipalParts, fldMeaning})
         platform::addSpellChecking(area);
+
+    // A one-line field takes a text of any length, so a long stored value is
+    // shown whole and never cut short by a save (Qt's default is 32767).
+    for (QLineEdit *field : {fldSay, fldChapter, fldGK})
+        field->setMaxLength(std::numeric_limits<int>::max());
 
     btnDone->setDefault(true);
 
