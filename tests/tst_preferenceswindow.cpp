@@ -406,14 +406,17 @@ private slots:
         w->fldSeconds->setText("7");
         w->fldName->setText("Arabic");
         w->fGetWords->setText("M");
+        // Each refusal comes with the later steps' refusals too: only the first
+        // in the chain's order (checks, database, keys) is reported.
         const QString other = scripted->root.filePath("other") + "/Lexorunda.sqlite";
-        scripted->chosenFiles << (refusal == "database" ? other + ".old" : other);
+        const bool badDatabase = refusal == "check" || refusal == "database";
+        scripted->chosenFiles << (badDatabase ? other + ".old" : other);
         w->btnBrowse->click();
         if (refusal == "check")
             for (QCheckBox *box : {w->chkNoun, w->chkAdj, w->chkOther, w->chkVerb, w->chkPrep,
                                    w->chkGram, w->chkStem})
                 box->setChecked(false);
-        if (refusal == "key")
+        if (refusal != "engine")
             w->fNextWord->setText("q");
         if (refusal == "engine")
             QVERIFY(QSqlQuery(db).exec("CREATE TRIGGER no BEFORE UPDATE ON codes BEGIN "
