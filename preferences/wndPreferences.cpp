@@ -9,6 +9,7 @@
 #include "platform/menudispatch.h"
 #include "platform/numberfield.h"
 #include "platform/seams.h"
+#include "platform/spellcheck.h"
 #include "platform/windowpage.h"
 #include "preferences/preferencesrules.h"
 #include "preferences/savedcriteria.h"
@@ -177,6 +178,7 @@ void wndPreferences::buildOtherPage(platform::ControlBuilder &b)
     };
     buildMiscellaneous(b, page, layout);
     buildFlashMode(b, page, layout);
+    StaticText1->setWordWrap(true);
     buildAudio(b, page, layout, true);
 
     GroupBox5 = b.group(page, "GroupBox5", QStringLiteral("Default database"),
@@ -187,6 +189,7 @@ void wndPreferences::buildOtherPage(platform::ControlBuilder &b)
     fldDatabase->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fldDatabase->setReadOnly(true);
     fldDatabase->setEnabled(false);
+    platform::addSpellChecking(fldDatabase);
     btnBrowse = b.button<QPushButton>(GroupBox5, "btnBrowse", QStringLiteral("Browse"),
                                       QRect(362, 386, 90, 20));
 }

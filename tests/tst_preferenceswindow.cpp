@@ -29,7 +29,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QSyntaxHighlighter>
 #include <QTimer>
+#include <QTabBar>
 #include <QTabWidget>
 
 using session::flushDeletes;
@@ -184,6 +186,33 @@ private slots:
                                  "GroupBox3", "GroupBox5", "btnBrowse", "stIwaswrong",
                                  "fNextWord", "popPrintMeaningSize", "StaticText1"})
             QVERIFY2(w->findChild<QWidget *>(name), name);
+        QVERIFY(w->StaticText1->wordWrap());
+        QVERIFY(w->fldDatabase->document()->findChild<QSyntaxHighlighter *>());
+    }
+
+    // The focus runs through each page in its own order (the colour before the
+    // word size, the display definition before the principal parts), then OK
+    // and Cancel; the hidden and disabled controls take none.
+    void focusOrder()
+    {
+        wndPreferences *w = wndPreferences::instance();
+        const QStringList expected = {
+            "TabPanel1", "radDiff1", "radDiff2", "radDiff3", "radDiff4", "radDiff5", "radDiff6",
+            "radDiff7", "radDiff8", "radDiff9", "radDiff10", "cbSearchType", "chkNoun", "chkAdj",
+            "chkOther", "chkVerb", "chkPrep", "chkGram", "chkStem", "cbSearchChapter",
+            "fldHighChpt", "fldLowChpt", "cbSearchFrequency", "fldHighFreq", "fldLowFreq",
+            "popForeign", "popForeignColor", "popForeignSize", "popMeaning", "popMeaningSize",
+            "popPartsSize", "popPrintMeaningFont", "popPrintMeaningSize", "chkSetDiffAuto",
+            "fldSeconds", "chkSayWord", "chkSayMeaning", "chkSetDiffWordAuto", "btnBrowse",
+            "fGetWords", "fMixWords", "fAutomaticMode", "fManualMode", "fIWasRight",
+            "fIWasWrong", "fPreviousWord", "fNextWord", "btnSOK", "btnSCancel"};
+        const QTabBar *tabs = w->TabPanel1->tabBar();
+        QStringList chain;
+        for (QWidget *at = w->nextInFocusChain(); at != w; at = at->nextInFocusChain())
+            if ((at->focusPolicy() & Qt::TabFocus) && at->isEnabled() && !at->isHidden()
+                && at != tabs && at->parentWidget() != tabs)
+                chain << at->objectName();
+        QCOMPARE(chain, expected);
     }
 
     // Escape and a close asked for by the system leave the window open.
@@ -377,14 +406,17 @@ private slots:
         w->fldSeconds->setText("7");
         w->fldName->setText("Arabic");
         w->fGetWords->setText("M");
+        // Each refusal comes with the later steps' refusals too: only the first
+        // in the chain's order (checks, database, keys) is reported.
         const QString other = scripted->root.filePath("other") + "/Lexorunda.sqlite";
-        scripted->chosenFiles << (refusal == "database" ? other + ".old" : other);
+        const bool badDatabase = refusal == "check" || refusal == "database";
+        scripted->chosenFiles << (badDatabase ? other + ".old" : other);
         w->btnBrowse->click();
         if (refusal == "check")
             for (QCheckBox *box : {w->chkNoun, w->chkAdj, w->chkOther, w->chkVerb, w->chkPrep,
                                    w->chkGram, w->chkStem})
                 box->setChecked(false);
-        if (refusal == "key")
+        if (refusal != "engine")
             w->fNextWord->setText("q");
         if (refusal == "engine")
             QVERIFY(QSqlQuery(db).exec("CREATE TRIGGER no BEFORE UPDATE ON codes BEGIN "
