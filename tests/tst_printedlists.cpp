@@ -326,6 +326,19 @@ private slots:
         QCOMPARE(p.rec->nextPages, 2);
     }
 
+    // A page that breaks between two parts of a meaning: the later part goes
+    // on under the next page's heading, without its word.
+    void pageBreakInsideAMeaning()
+    {
+        QList<Entry> list = entries(40);
+        list.append(Entry{"split", "a<br />b"});
+        const Printed p = errorList(list);
+        QCOMPARE(p.rec->textsOn(1).mid(p.rec->textsOn(1).size() - 2), (QStringList{"split", "a"}));
+        QCOMPARE(p.rec->textsOn(2), (QStringList{"(02/01/2026; 10:30)", "Page 2", "b"}));
+        QCOMPARE(p.rec->find("b")->y, 54 + 2 * H);
+        QCOMPARE(p.rec->nextPages, 2);
+    }
+
     // A meaning with marks prints each part on its own line, the word beside
     // the first; every part counts as a line of the page.
     void marksSplitTheMeaning()
