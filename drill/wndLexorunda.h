@@ -60,7 +60,8 @@ public:
     // centre themselves over it: its content area, on the screen.
     QRect contentGeometry() const override;
     // Offers to save pending changes, then resets the session; false when a
-    // save was asked for and failed.
+    // save was asked for and failed. Changes still pending after a failed
+    // save leave the session as it was, without the reset.
     bool saveAndReset() override;
     QDateTime sessionStart() const override { return timSessionStart; }
     // Enables Session, Get, Mix, Automatic and Manual.

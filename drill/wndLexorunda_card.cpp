@@ -229,6 +229,10 @@ bool wndLexorunda::fileSaveChanges() { return grading::saveChanges(pChangesDatab
 bool wndLexorunda::saveAndReset()
 {
     const bool saved = fileSaveChanges();
+    // Changes that could not be saved are still pending: the caller gives
+    // up, so the card and the drill stay as they were.
+    if (!saved && grading::hasPending())
+        return false;
     resetAll();
     return saved;
 }

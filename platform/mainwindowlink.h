@@ -21,7 +21,8 @@ public:
     // Selects the session's words again from the session criteria.
     virtual void wordsGet() = 0;
     // Offers to save pending changes, then resets the session. False when
-    // the save was asked for and failed, so changes are still pending.
+    // the save was asked for and failed; when changes are still pending then,
+    // nothing is reset.
     virtual bool saveAndReset() = 0;
     // When the main window opened: the start of the session.
     virtual QDateTime sessionStart() const = 0;

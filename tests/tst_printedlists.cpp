@@ -275,12 +275,67 @@ private slots:
         QCOMPARE(rec.nextPages, 3);
     }
 
+    // The first entry stands a fixed distance below the criteria block,
+    // whether the block has three lines or four.
+    void entriesBelowTheCriteriaBlock_data()
+    {
+        QTest::addColumn<bool>("words");
+        QTest::addColumn<bool>("types");
+        QTest::addColumn<qreal>("firstEntryY");
+        QTest::newRow("errors, three lines") << false << false << 54 + 10 * H;
+        QTest::newRow("errors, four lines") << false << true << 54 + 10 * H;
+        QTest::newRow("words, three lines") << true << false << 54 + 9 * H;
+        QTest::newRow("words, four lines") << true << true << 54 + 9 * H;
+    }
+    void entriesBelowTheCriteriaBlock()
+    {
+        QFETCH(bool, words);
+        QFETCH(bool, types);
+        QFETCH(qreal, firstEntryY);
+        PrintSettings settings = settingsOf(12);
+        settings.criteria.noun = types;
+        settings.criteria.gram = types;
+        Printed p;
+        RecordingCanvas canvas(p.rec, {});
+        const QList<Entry> list{{"alpha", "first"}};
+        QTemporaryDir dir;
+        if (words) {
+            const QString path = dir.filePath("words.sqlite");
+            QVERIFY(fixture::createDatabase(path, {{.word = "alpha", .meaning = "first"}}));
+            QSqlDatabase db = fixture::open(path);
+            QVERIFY(drawWordList(canvas, settings, db, {1}, nullptr));
+            fixture::close(db);
+        } else {
+            drawErrorList(canvas, settings, {20, 7, 1, list});
+        }
+        const DrawCall *block = p.rec->find(reports::criteriaBlock(
+            words ? "Difficulty from " : "Words missed from the range of a difficulty from ",
+            settings.criteria));
+        QVERIFY(block);
+        QCOMPARE(block->text.endsWith("\rWord types: Nouns, Grammar forms"), types);
+        QCOMPARE(p.rec->find("alpha")->y, firstEntryY);
+        QCOMPARE(p.rec->find("first")->y, firstEntryY);
+    }
+
     // When the last entry fills a page, the break still happens: the next
     // page carries only its heading, and the final page advance follows.
     void lastEntryFillsAPage()
     {
         const Printed p = errorList(entries(41));
         QCOMPARE(p.rec->textsOn(2), (QStringList{"(02/01/2026; 10:30)", "Page 2"}));
+        QCOMPARE(p.rec->nextPages, 2);
+    }
+
+    // A page that breaks between two parts of a meaning: the later part goes
+    // on under the next page's heading, without its word.
+    void pageBreakInsideAMeaning()
+    {
+        QList<Entry> list = entries(40);
+        list.append(Entry{"split", "a<br />b"});
+        const Printed p = errorList(list);
+        QCOMPARE(p.rec->textsOn(1).mid(p.rec->textsOn(1).size() - 2), (QStringList{"split", "a"}));
+        QCOMPARE(p.rec->textsOn(2), (QStringList{"(02/01/2026; 10:30)", "Page 2", "b"}));
+        QCOMPARE(p.rec->find("b")->y, 54 + 2 * H);
         QCOMPARE(p.rec->nextPages, 2);
     }
 

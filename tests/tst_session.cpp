@@ -258,14 +258,18 @@ private slots:
         QCOMPARE(drilled, (QStringList{"gamma", "alpha", "gamma"}));
     }
 
-    // A save that fails leaves the selection, the missed words and the
-    // pending changes as they were, with the window open.
+    // A save that fails leaves the selection, the missed words, the pending
+    // changes and the card as they were, with the window open.
     void reloadStopsWhenTheSaveFails()
     {
         miss(1);
         miss(4);
+        w->bbMix->setEnabled(true);
         const QList<qint64> selection = arrRandom;
         const QList<QStringList> missed = arrErrors;
+        const QString card = w->lblWord->text();
+        const QString buttons = toolbar();
+        QVERIFY(!card.trimmed().isEmpty());
         w->pChangesDatabase = dir.filePath("another.sqlite");
         scripted->answers << Answer::Action;
         wndSession *s = wndSession::instance();
@@ -279,6 +283,9 @@ private slots:
         QCOMPARE(intSavePointer, 2);
         QVERIFY(bolDirty);
         QCOMPARE(counters(), (QStringList{"4", "4", "4", "4", "4"}));
+        QCOMPARE(intRandomCounter, 4);
+        QCOMPARE(w->lblWord->text(), card);
+        QCOMPARE(toolbar(), buttons);
     }
 
     void reloadWithoutMissedWords()
