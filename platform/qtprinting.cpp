@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextLayout>
+#include <cmath>
 
 namespace platform {
 
@@ -52,7 +53,7 @@ public:
             m_painter.setPen(colour);
     }
 
-    qreal textHeight() override { return metrics().height() / m_scale; }
+    qreal textHeight() override { return lineStep() / m_scale; }
 
     qreal stringWidth(const QString &text) override
     {
@@ -85,7 +86,7 @@ public:
             }
         }
         m_painter.setFont(m_font);
-        const qreal step = metrics().height();
+        const qreal step = lineStep();
         qreal top = y * m_scale;
         for (const QString &line : canvasLines(text)) {
             QTextLayout layout(line, m_font, m_printer.get());
@@ -115,6 +116,11 @@ public:
 
 private:
     QFontMetricsF metrics() const { return QFontMetricsF(m_font, m_printer.get()); }
+    // The distance from one line to the next: the font's height rounded up to
+    // whole points, so that a list that advances by whole text heights, one
+    // per line, moves exactly as far as the lines drawn (a wrapped meaning
+    // never reaches into the entry below it).
+    qreal lineStep() const { return std::ceil(metrics().height() / m_scale) * m_scale; }
 
     // Lays out one line of text, its lines one text height apart; returns how
     // many lines it took.
@@ -124,7 +130,7 @@ private:
         option.setWrapMode(wrapWidth > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                          : QTextOption::NoWrap);
         layout.setTextOption(option);
-        const qreal step = metrics().height();
+        const qreal step = lineStep();
         const qreal width = wrapWidth > 0 ? wrapWidth * m_scale : 1e9;
         int lines = 0;
         layout.beginLayout();

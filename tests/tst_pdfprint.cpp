@@ -134,6 +134,9 @@ private slots:
         canvas->setTextSize(12);
         const qreal height = canvas->textHeight();
         QVERIFY2(height > 12 && height < 16, qPrintable(QString::number(height)));
+        // Whole points: the lists advance by whole text heights, one per line,
+        // exactly as far as the canvas spaces wrapped lines.
+        QCOMPARE(height, qreal(qint64(height)));
         const qreal width = canvas->stringWidth(QStringLiteral("mmmmmmmmmm"));
         QVERIFY2(width > 60 && width < 140, qPrintable(QString::number(width)));
         QCOMPARE(canvas->lineCount(QStringLiteral("a\rb\r\nc"), 0), 3);
