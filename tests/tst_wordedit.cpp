@@ -173,6 +173,31 @@ private slots:
         QCOMPARE(wordedit::firstDifference(shown, loaded), field);
     }
 
+    // Picking the row the popup shows is an edit only for a stored type that
+    // has no row.
+    void typePickedOnItsOwnRow_data()
+    {
+        QTest::addColumn<QString>("storedType");
+        QTest::addColumn<bool>("picked");
+        QTest::addColumn<Field>("field");
+        QTest::newRow("proper type, picked") << "N" << true << Field::None;
+        QTest::newRow("improper type, not picked") << "X" << false << Field::None;
+        QTest::newRow("improper type, picked") << "X" << true << Field::Type;
+        QTest::newRow("empty type, picked") << "" << true << Field::Type;
+    }
+    void typePickedOnItsOwnRow()
+    {
+        QFETCH(QString, storedType);
+        QFETCH(bool, picked);
+        QFETCH(Field, field);
+        Loaded loaded = sampleLoaded();
+        loaded.type = storedType;
+        loaded.typeLine = 0;
+        Shown shown = shownAsLoaded(loaded);
+        shown.typePicked = picked;
+        QCOMPARE(wordedit::firstDifference(shown, loaded), field);
+    }
+
     // The type and difficulty a save writes.
     void columnsToWrite_data()
     {

@@ -265,7 +265,9 @@ Field firstDifference(const Shown &shown, const Loaded &loaded)
     const bool noRowEitherWay = shown.difficultyRow < 0 && difficultyRow(loaded.difficulty) < 0;
     if (!noRowEitherWay && double(shown.difficultyRow) != difficultyValue(loaded.difficulty) - 1)
         return Field::Difficulty;
-    if (shown.typeRow != loaded.typeLine)
+    // A row picked for a word whose stored type has no row is the user's
+    // choice of a type, even when it is the row the popup already showed.
+    if (shown.typeRow != loaded.typeLine || (shown.typePicked && typeRow(loaded.type) < 0))
         return Field::Type;
     if (differs(shown.say, loaded.say))
         return Field::Say;
