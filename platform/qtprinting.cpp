@@ -1,6 +1,7 @@
 // The Qt implementation of printing: QPageSetupDialog and QPrintDialog, and a
 // page canvas that draws with QPainter on the chosen QPrinter.
 #include "platform/printing.h"
+#include "platform/seams.h"
 
 #include <QDir>
 #include <QFont>
@@ -196,10 +197,7 @@ Printing *g_installed = nullptr;
 
 QStringList canvasLines(const QString &text)
 {
-    QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return lines.split(QLatin1Char('\n'));
+    return displayText(text).split(QLatin1Char('\n'));
 }
 
 Printing &printing()
