@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTextStream>
 
 class BenchDatabase {
@@ -63,6 +65,28 @@ public:
             return false;
         }
         savedcriteria::setSearchCriteria();
+        return true;
+    }
+
+    // Makes the first `wanted` words in sequence order the session's words.
+    static bool selectFirst(qint64 wanted, QTextStream &err)
+    {
+        QSqlQuery select(globals::db);
+        select.setForwardOnly(true);
+        if (!select.prepare(
+                QStringLiteral("SELECT dbSequence FROM flash ORDER BY dbSequence LIMIT ?"))) {
+            err << select.lastError().text() << '\n';
+            return false;
+        }
+        select.addBindValue(wanted);
+        if (!select.exec()) {
+            err << select.lastError().text() << '\n';
+            return false;
+        }
+        globals::arrRandom.clear();
+        while (select.next())
+            globals::arrRandom << select.value(0).toLongLong();
+        globals::intNumberOfWords = globals::arrRandom.size() - 1;
         return true;
     }
 

@@ -10,36 +10,10 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 using namespace globals;
-
-namespace {
-
-bool selectFirst(qint64 wanted, QTextStream &err)
-{
-    QSqlQuery select(db);
-    select.setForwardOnly(true);
-    if (!select.prepare(QStringLiteral("SELECT dbSequence FROM flash ORDER BY dbSequence LIMIT ?"))) {
-        err << select.lastError().text() << '\n';
-        return false;
-    }
-    select.addBindValue(wanted);
-    if (!select.exec()) {
-        err << select.lastError().text() << '\n';
-        return false;
-    }
-    arrRandom.clear();
-    while (select.next())
-        arrRandom << select.value(0).toLongLong();
-    intNumberOfWords = arrRandom.size() - 1;
-    return true;
-}
-
-} // namespace
 
 int benchPrint(const QStringList &args)
 {
@@ -65,7 +39,7 @@ int benchPrint(const QStringList &args)
     printing.makeCanvas = [&pdf] { return platform::pdfCanvas(pdf); };
 
     BenchDatabase database(QStringLiteral("bench-print"));
-    if (!database.openWithCriteria(args[0], err) || !selectFirst(wanted, err))
+    if (!database.openWithCriteria(args[0], err) || !BenchDatabase::selectFirst(wanted, err))
         return 1;
     scripted.answers << platform::Answer::Action;
     QElapsedTimer timer;

@@ -8,8 +8,6 @@
 #include "platform/seams.h"
 
 #include <QElapsedTimer>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTextStream>
 
 using namespace globals;
@@ -33,23 +31,8 @@ int benchSave(const QStringList &args)
     BenchDatabase database(QStringLiteral("bench-save"));
     if (!database.open(args[0], err))
         return 1;
-    arrRandom.clear();
-    {
-        QSqlQuery select(db);
-        select.setForwardOnly(true);
-        if (!select.prepare(QStringLiteral("SELECT dbSequence FROM flash ORDER BY dbSequence LIMIT ?"))) {
-            err << select.lastError().text() << '\n';
-            return 1;
-        }
-        select.addBindValue(wanted);
-        if (!select.exec()) {
-            err << select.lastError().text() << '\n';
-            return 1;
-        }
-        while (select.next())
-            arrRandom << select.value(0).toLongLong();
-    }
-    intNumberOfWords = arrRandom.size() - 1;
+    if (!BenchDatabase::selectFirst(wanted, err))
+        return 1;
     bolSetDiffAuto = true;
 
     wndLexorunda *window = wndLexorunda::createWithoutOpening();
@@ -68,8 +51,5 @@ int benchSave(const QStringList &args)
     timer.start();
     const bool saved = window->fileSaveChanges();
     out << timer.elapsed() << '\n';
-    db.close();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("bench-save"));
     return saved ? 0 : 1;
 }
