@@ -2,22 +2,14 @@
 // database offscreen and times it from the command to the first word shown
 // (the editor built, its list filled, the first word loaded and the window
 // painted once).
-#include "app/globals.h"
 #include "bench/benchdatabase.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
 #include "platform/seams.h"
-#include "platform/mainwindowlink.h"
 #include "vocabulary/wndModify.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTextStream>
-
-using namespace globals;
 
 int benchEditor(const QStringList &args)
 {
@@ -32,15 +24,10 @@ int benchEditor(const QStringList &args)
         err << platform::displayText(text) << '\n';
         err.flush();
     };
+    // The session's word font and sizes come from the saved preferences.
     BenchDatabase database(QStringLiteral("bench-editor"));
-    if (!database.open(args[0], err))
+    if (!database.openWithCriteria(args[0], err))
         return 1;
-    {
-        // The word font the session would have from the saved preferences.
-        QSqlQuery codes(db);
-        if (codes.exec(QStringLiteral("SELECT dbFontOfForeign FROM codes")) && codes.next())
-            pFontOfForeign = codes.value(0).toString();
-    }
 
     wndLexorunda *main = wndLexorunda::createWithoutOpening();
     qint64 elapsed = -1;

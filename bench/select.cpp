@@ -7,7 +7,6 @@
 #include "platform/doubles/scripted.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QSqlError>
 #include <QTextStream>
@@ -25,7 +24,6 @@ int benchSelect(const QStringList &args)
         err << "usage: lexorunda-bench select DB.sqlite [--list] [--sql]\n";
         return 2;
     }
-    // Opening a file that is not there would create it.
     platform::Scripted scripted;
     scripted.onMessage = [&err](const QString &text) {
         err << platform::displayText(text) << '\n';
