@@ -3,6 +3,7 @@
 // (the editor built, its list filled, the first word loaded and the window
 // painted once).
 #include "bench/benchdatabase.h"
+#include "bench/messages.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
 #include "platform/seams.h"
@@ -20,10 +21,7 @@ int benchEditor(const QStringList &args)
         return 2;
     }
     platform::Scripted scripted;
-    scripted.onMessage = [&err](const QString &text) {
-        err << platform::displayText(text) << '\n';
-        err.flush();
-    };
+    scripted.onMessage = messagesTo(err);
     // The session's word font and sizes come from the saved preferences.
     BenchDatabase database(QStringLiteral("bench-editor"));
     if (!database.openWithCriteria(args[0], err))

@@ -2,6 +2,7 @@
 // the save dialog answered with OUT.
 #include "app/globals.h"
 #include "bench/benchdatabase.h"
+#include "bench/messages.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
 
@@ -21,10 +22,7 @@ int benchExport(const QStringList &args)
         return 2;
     }
     platform::Scripted scripted;
-    scripted.onMessage = [&err](const QString &text) {
-        err << platform::displayText(text) << '\n';
-        err.flush();
-    };
+    scripted.onMessage = messagesTo(err);
     scripted.chosenFiles.enqueue(QFileInfo(args[1]).absoluteFilePath());
 
     // The export only reads.

@@ -9,6 +9,7 @@
 // milliseconds go to standard output. The exit status is 1 when the import
 // fails and 2 for wrong arguments.
 #include "bench/commands.h"
+#include "bench/messages.h"
 #include "platform/doubles/scripted.h"
 #include "platform/seams.h"
 #include "vocabulary/wndImport.h"
@@ -60,9 +61,7 @@ int benchImport(const QStringList &args)
 
     platform::Scripted scripted;
     QTextStream err(stderr);
-    scripted.onMessage = [&err](const QString &text) {
-        err << platform::displayText(text) << "\n" << Qt::flush;
-    };
+    scripted.onMessage = messagesTo(err);
     QFile::remove(positional[1]);
     scripted.chosenFiles << positional[1] << positional[0];
 

@@ -2,6 +2,7 @@
 // does, without any dialog, question or settings write, and times it from
 // connecting to the words selected.
 #include "app/globals.h"
+#include "bench/messages.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
 #include "platform/seams.h"
@@ -58,10 +59,7 @@ int benchOpen(const QStringList &args)
     }
     const QFileInfo file(args[0]);
     platform::Scripted scripted;
-    scripted.onMessage = [&err](const QString &text) {
-        err << platform::displayText(text) << '\n';
-        err.flush();
-    };
+    scripted.onMessage = messagesTo(err);
     QString error;
     scripted.installedFonts = namedFonts(file.absoluteFilePath(), &error);
     if (scripted.installedFonts.isEmpty()) {

@@ -4,6 +4,7 @@
 // dialogs answered for it). OUT.pdf is kept when given.
 #include "app/globals.h"
 #include "bench/benchdatabase.h"
+#include "bench/messages.h"
 #include "platform/doubles/printing.h"
 #include "platform/doubles/scripted.h"
 #include "reports/printcommands.h"
@@ -31,9 +32,8 @@ int benchPrint(const QStringList &args)
     platform::Scripted scripted;
     platform::ScriptedPrinting printing;
     int messages = 0;
-    scripted.onMessage = [&](const QString &text) {
-        err << platform::displayText(text) << '\n';
-        err.flush();
+    scripted.onMessage = [&messages, echo = messagesTo(err)](const QString &text) {
+        echo(text);
         ++messages;
     };
     printing.makeCanvas = [&pdf] { return platform::pdfCanvas(pdf); };

@@ -3,6 +3,7 @@
 // changes.
 #include "app/globals.h"
 #include "bench/benchdatabase.h"
+#include "bench/messages.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
 #include "platform/seams.h"
@@ -23,10 +24,7 @@ int benchSave(const QStringList &args)
         return 2;
     }
     platform::Scripted scripted;
-    scripted.onMessage = [&err](const QString &text) {
-        err << platform::displayText(text) << '\n';
-        err.flush();
-    };
+    scripted.onMessage = messagesTo(err);
 
     BenchDatabase database(QStringLiteral("bench-save"));
     if (!database.open(args[0], err))

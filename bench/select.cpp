@@ -3,6 +3,7 @@
 #include "app/dlgMessage.h"
 #include "app/globals.h"
 #include "bench/benchdatabase.h"
+#include "bench/messages.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
 
@@ -25,10 +26,7 @@ int benchSelect(const QStringList &args)
         return 2;
     }
     platform::Scripted scripted;
-    scripted.onMessage = [&err](const QString &text) {
-        err << platform::displayText(text) << '\n';
-        err.flush();
-    };
+    scripted.onMessage = messagesTo(err);
     // The count message goes to standard error too, and closes at once.
     for (int i = 0; i < 2; ++i)
         scripted.modalHandlers.enqueue([&err](QDialog *dialog) {
