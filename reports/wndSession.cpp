@@ -6,6 +6,7 @@
 #include "platform/textfont.h"
 #include "platform/mainwindowlink.h"
 #include "platform/seams.h"
+#include "reports/pagelayout.h"
 #include "reports/printcommands.h"
 
 #include <QHeaderView>
@@ -148,13 +149,14 @@ void wndSession::btnPrint_Open() { btnPrint->setEnabled(intSessionErrors > 0); }
 
 void wndSession::lstErrors_Open()
 {
-    const qint64 rows = std::clamp<qint64>(intSessionErrors, 0, arrErrors.size());
-    if (rows == 0)
+    // The same rows the printed error list shows.
+    const QList<reports::Entry> misses = reports::sessionErrorList().misses;
+    if (misses.isEmpty())
         return;
     QList<QTreeWidgetItem *> items;
-    items.reserve(rows);
-    for (qint64 i = 0; i < rows; ++i) {
-        auto *item = new QTreeWidgetItem({arrErrors[i].value(1), arrErrors[i].value(2)});
+    items.reserve(misses.size());
+    for (const reports::Entry &miss : misses) {
+        auto *item = new QTreeWidgetItem({miss.word, miss.meaning});
         item->setSizeHint(0, QSize(0, kRowHeight));
         items << item;
     }

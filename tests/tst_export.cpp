@@ -57,8 +57,8 @@ class TestExport : public QObject {
 
     void start(const QList<fixture::Word> &words)
     {
-        QVERIFY(fixture::createDatabase(path, words));
-        w = session::start(path);
+        w = session::startWith(path, words);
+        QVERIFY(w);
     }
 
     bool exportTo(const QString &file)

@@ -87,8 +87,8 @@ private slots:
         printing = std::make_unique<platform::ScriptedPrinting>();
         platform::mainWindowLink() = {};
         path = dir.filePath("session.sqlite");
-        QVERIFY(fixture::createDatabase(path, fiveWords()));
-        w = session::start(path);
+        w = session::startWith(path, fiveWords());
+        QVERIFY(w);
         session::stop(w);
     }
     void cleanup()

@@ -434,8 +434,8 @@ private slots:
     // editor shown modally, and nothing selected again afterwards.
     void command()
     {
-        QVERIFY(fixture::createDatabase(path, threeWords()));
-        wndLexorunda *main = session::start(path);
+        wndLexorunda *main = session::startWith(path, threeWords());
+        QVERIFY(main);
         main->bbGet->setEnabled(true); // a database is open
         session::gradeFirstRight(main);
         const QList<qint64> selection = arrRandom;
