@@ -1,8 +1,8 @@
 #include "vocabulary/lineexport.h"
 
 #include "app/enginemessage.h"
+#include "vocabulary/schema.h"
 
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QVariant>
 #include <algorithm>
@@ -34,15 +34,6 @@ void appendField(QByteArray &out, QByteArrayView field)
     }
 }
 
-// The engine behind a Qt SQLite connection, or nullptr.
-sqlite3 *engineHandle(const QSqlDatabase &db)
-{
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
 // Finalizes its statement however the export ends.
 struct Statement {
     sqlite3_stmt *handle = nullptr;
@@ -66,7 +57,7 @@ Text exportText(const QSqlDatabase &db)
     Text text;
     // The engine's own interface: Qt's per-value reading costs several times
     // what the engine takes to give a large table as text.
-    sqlite3 *engine = engineHandle(db);
+    sqlite3 *engine = schema::engineHandle(db);
     if (!engine || !db.isOpen()) {
         text.error = app::engineMessage(db.lastError());
         if (text.error.isEmpty())

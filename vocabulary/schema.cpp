@@ -182,15 +182,22 @@ QVariant textValue(const QString &value)
     return value.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(value);
 }
 
-FlashInsert::FlashInsert(const QSqlDatabase &db)
+sqlite3 *engineHandle(const QSqlDatabase &db)
 {
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+FlashInsert::FlashInsert(const QSqlDatabase &db)
+{
+    m_handle = engineHandle(db);
+    if (!m_handle) {
         m_error = QSqlError(QString(), QStringLiteral("not an SQLite connection"),
                             QSqlError::ConnectionError);
         return;
     }
-    m_handle = *static_cast<sqlite3 *const *>(handle.constData());
     QStringList columns;
     for (const char *column : flashColumns)
         columns << QString::fromLatin1(column);

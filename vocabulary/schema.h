@@ -87,6 +87,10 @@ QString insertStatement(const QString &table, const QStringList &columns);
 bool insertRow(const QSqlDatabase &db, const QString &table,
                const QList<QPair<QString, QVariant>> &row, QSqlError *error);
 
+// The engine behind a Qt SQLite connection, for the statements run on the
+// engine's own interface; nullptr when the connection is not SQLite's.
+sqlite3 *engineHandle(const QSqlDatabase &db);
+
 // The text value bound through Qt: never NULL, since Qt binds a null QString
 // as NULL.
 QVariant textValue(const QString &value);

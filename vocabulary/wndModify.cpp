@@ -309,17 +309,8 @@ wordedit::Shown wndModify::shownValues() const
 
 wordedit::Loaded wndModify::loadedValues() const
 {
-    wordedit::Loaded loaded;
-    loaded.word = strWord;
-    loaded.meaning = strMeaning;
-    loaded.principalParts = strPrincipalParts;
-    loaded.difficulty = strDifficulty;
-    loaded.type = strType;
-    loaded.say = strSay;
-    loaded.chapter = strChapter;
-    loaded.gk = strGK;
-    loaded.typeLine = int(intTypeLine);
-    return loaded;
+    // arrDetails holds the shown word's cells, set with the str values.
+    return wordedit::loadedFrom(arrDetails, int(intTypeLine));
 }
 
 QStringList wndModify::listedWords() const { return m_words->words().words(); }

@@ -1,8 +1,8 @@
 #include "vocabulary/wordedit.h"
 
 #include "app/enginemessage.h"
+#include "vocabulary/schema.h"
 
-#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -125,15 +125,6 @@ int difficultyRow(const QString &stored)
 
 namespace {
 
-// The engine under a Qt connection, or null when it is not SQLite or not open.
-sqlite3 *engineOf(const QSqlDatabase &db)
-{
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!db.isOpen() || !handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
 const char kListStatement[] = "select dbSequence,dbWord from flash order by dbSequence";
 
 } // namespace
@@ -176,7 +167,8 @@ void WordList::clear()
 bool readWordList(const QSqlDatabase &db, WordList *list, QString *error)
 {
     list->clear();
-    sqlite3 *engine = engineOf(db);
+    // Not open or not SQLite: the query below reports it.
+    sqlite3 *engine = db.isOpen() ? schema::engineHandle(db) : nullptr;
     if (!engine) {
         QSqlQuery query(db);
         query.setForwardOnly(true);
