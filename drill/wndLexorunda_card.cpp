@@ -228,13 +228,14 @@ bool wndLexorunda::fileSaveChanges() { return grading::saveChanges(pChangesDatab
 
 bool wndLexorunda::saveAndReset()
 {
-    const bool saved = fileSaveChanges();
-    // Changes that could not be saved are still pending: the caller gives
-    // up, so the card and the drill stay as they were.
-    if (!saved && grading::hasPending())
+    fileSaveChanges();
+    // Changes that could not be saved (the failure has been shown) are still
+    // pending: the caller gives up, so the card and the drill stay as they
+    // were, and no later step asks the same question again.
+    if (grading::hasPending())
         return false;
     resetAll();
-    return saved;
+    return true;
 }
 
 void wndLexorunda::fileIgnoreChanges() { grading::ignoreChanges(); }

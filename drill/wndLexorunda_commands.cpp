@@ -25,15 +25,11 @@ using globals::db;
 
 void wndLexorunda::fileSessionPreferences()
 {
-    fileSaveChanges();
-    if (grading::hasPending()) {
-        // The changes could not be saved (the failure has been shown) and
-        // are still pending: the new selection that follows the window would
-        // ask the same question again and then refuse to drop them, so the
-        // drill stays as it is until they are saved or ignored.
+    // Changes that could not be saved stay pending and the drill as it is:
+    // the new selection that follows the window would ask the same question
+    // again and then refuse to drop them.
+    if (!saveAndReset())
         return;
-    }
-    resetAll();
     // A real exec() deletes the window as it returns: the pointer is not
     // used afterwards.
     platform::modal().exec(wndSearch::instance());
@@ -70,8 +66,8 @@ bool wndLexorunda::_mAbout_Action()
 
 bool wndLexorunda::_mModifycurrentdatabase_Action()
 {
-    fileSaveChanges();
-    resetAll();
+    if (!saveAndReset())
+        return false;
     // The editor works on the database directly; afterwards nothing is
     // selected, reloaded or refreshed here.
     wndModify::showModal();
@@ -80,8 +76,8 @@ bool wndLexorunda::_mModifycurrentdatabase_Action()
 
 void wndLexorunda::fileSavedPreferences()
 {
-    fileSaveChanges();
-    resetAll();
+    if (!saveAndReset())
+        return;
     // OK and Cancel only hide the window; it is closed here, after the words
     // have been selected again by whatever the session criteria now are.
     QPointer<wndPreferences> window = wndPreferences::instance();

@@ -20,9 +20,8 @@ public:
     virtual void setScreenValues() = 0;
     // Selects the session's words again from the session criteria.
     virtual void wordsGet() = 0;
-    // Offers to save pending changes, then resets the session. False when
-    // the save was asked for and failed; when changes are still pending then,
-    // nothing is reset.
+    // Offers to save pending changes, then resets the session. False, with
+    // nothing reset, when changes are still pending because the save failed.
     virtual bool saveAndReset() = 0;
     // When the main window opened: the start of the session.
     virtual QDateTime sessionStart() const = 0;

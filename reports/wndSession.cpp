@@ -211,7 +211,7 @@ void wndSession::bReload_Action()
         missed << text::toInteger(arrErrors[i].value(0));
 
     platform::MainWindowLink &main = platform::mainWindowLink();
-    if (!main.saveAndReset() && bolDirty && intSavePointer > 0) {
+    if (!main.saveAndReset()) {
         // The changes the user asked to save are still pending: a new
         // selection would drop them, so nothing changes and the window stays.
         return;

@@ -304,10 +304,20 @@ private slots:
         QVERIFY(w->bbSession->isEnabled() && w->bbGet->isEnabled() && w->bbManual->isEnabled());
     }
 
-    // A save that fails before the criteria window: one question, its
-    // failure, and the drill as it was with the changes still pending.
-    void sessionPreferencesAfterAFailedSave()
+    // A save that fails before a command's window: one question, its
+    // failure, no window, and the drill as it was with the changes still
+    // pending.
+    void windowAfterAFailedSave_data()
     {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Session button") << "";
+        QTest::newRow("Session preferences") << n::mSessionpreferences;
+        QTest::newRow("Saved preferences") << n::mSavedPreferences;
+        QTest::newRow("Modify current database") << n::mModifycurrentdatabase;
+    }
+    void windowAfterAFailedSave()
+    {
+        QFETCH(QString, command);
         startWith(fourWords());
         run({"get", "manual", "next", "right"});
         const QList<qint64> order = arrRandom;
@@ -320,7 +330,10 @@ private slots:
         scripted->questionsAsked = 0;
         scripted->answers << platform::Answer::Action << platform::Answer::Action;
 
-        w->bbSession->click();
+        if (command.isEmpty())
+            w->bbSession->click();
+        else
+            QVERIFY(MenuDispatch::instance().choose(command));
         session::flushDeletes();
         QCOMPARE(scripted->questionsAsked, 1);
         QCOMPARE(scripted->shown.size(), 2);
