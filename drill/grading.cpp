@@ -162,8 +162,12 @@ WriteResult writeChanges(QSqlDatabase db, const QList<QList<qint64>> &rows, qint
         result.failure = notSaved(QStringLiteral("The database is not open."));
         return result;
     }
-    if (!db.transaction()) {
-        result.failure = notSaved(app::engineMessage(db.lastError()));
+    // Not committed, the transaction is rolled back as the function returns,
+    // after the statement has been finished.
+    app::Transaction transaction(db);
+    QString engine;
+    if (!transaction.begin(&engine)) {
+        result.failure = notSaved(engine);
         return result;
     }
     {
@@ -173,7 +177,6 @@ WriteResult writeChanges(QSqlDatabase db, const QList<QList<qint64>> &rows, qint
                                            "WHERE dbSequence = ?"))) {
             result.failure = notSaved(app::engineMessage(update.lastError()));
             update.finish();
-            db.rollback();
             return result;
         }
         for (qint64 i = 0; i < count; ++i) {
@@ -189,7 +192,6 @@ WriteResult writeChanges(QSqlDatabase db, const QList<QList<qint64>> &rows, qint
                     result.failure = notSaved(app::engineMessage(error));
                     result.problems.clear();
                     update.finish();
-                    db.rollback();
                     return result;
                 }
                 result.problems << QStringLiteral("There was an error updating the changes to "
@@ -204,10 +206,9 @@ WriteResult writeChanges(QSqlDatabase db, const QList<QList<qint64>> &rows, qint
         }
         update.finish();
     }
-    if (!db.commit()) {
-        result.failure = notSaved(app::engineMessage(db.lastError()));
+    if (!transaction.commit(&engine)) {
+        result.failure = notSaved(engine);
         result.problems.clear();
-        db.rollback();
         return result;
     }
     result.committed = true;
