@@ -2,6 +2,7 @@
 
 #include "app/enginemessage.h"
 #include "app/globals.h"
+#include "app/sessionlists.h"
 #include "platform/seams.h"
 
 #include <QDir>
@@ -53,8 +54,6 @@ QString problemsText(const QStringList &problems)
         lines << QStringLiteral("(and %1 more)").arg(problems.size() - kShown);
     return lines.join(QLatin1Char('\r'));
 }
-
-qint64 rowsFor(qint64 numberOfWords) { return std::max<qint64>(numberOfWords, -1) + 1; }
 
 } // namespace
 
@@ -129,15 +128,7 @@ void recordMiss(const QStringList &wordCells)
 
 bool hasPending() { return bolDirty && intSavePointer > 0; }
 
-void clearChanges()
-{
-    const qint64 rows = rowsFor(intNumberOfWords);
-    arrSave = QList<QList<qint64>>(rows, QList<qint64>(4, 0));
-    intSavePointer = 0;
-    arrErrors = QList<QStringList>(rows, QStringList(3));
-    intSessionErrors = 0;
-    bolDirty = false;
-}
+void clearChanges() { sessionlists::clear(); }
 
 QString databaseFile(const QSqlDatabase &db)
 {
