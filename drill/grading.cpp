@@ -2,6 +2,7 @@
 
 #include "app/enginemessage.h"
 #include "app/globals.h"
+#include "app/sessionlists.h"
 #include "platform/seams.h"
 
 #include <QDir>
@@ -53,8 +54,6 @@ QString problemsText(const QStringList &problems)
         lines << QStringLiteral("(and %1 more)").arg(problems.size() - kShown);
     return lines.join(QLatin1Char('\r'));
 }
-
-qint64 rowsFor(qint64 numberOfWords) { return std::max<qint64>(numberOfWords, -1) + 1; }
 
 } // namespace
 
@@ -129,15 +128,7 @@ void recordMiss(const QStringList &wordCells)
 
 bool hasPending() { return bolDirty && intSavePointer > 0; }
 
-void clearChanges()
-{
-    const qint64 rows = rowsFor(intNumberOfWords);
-    arrSave = QList<QList<qint64>>(rows, QList<qint64>(4, 0));
-    intSavePointer = 0;
-    arrErrors = QList<QStringList>(rows, QStringList(3));
-    intSessionErrors = 0;
-    bolDirty = false;
-}
+void clearChanges() { sessionlists::clear(); }
 
 QString databaseFile(const QSqlDatabase &db)
 {
@@ -162,8 +153,12 @@ WriteResult writeChanges(QSqlDatabase db, const QList<QList<qint64>> &rows, qint
         result.failure = notSaved(QStringLiteral("The database is not open."));
         return result;
     }
-    if (!db.transaction()) {
-        result.failure = notSaved(app::engineMessage(db.lastError()));
+    // Not committed, the transaction is rolled back as the function returns,
+    // after the statement has been finished.
+    app::Transaction transaction(db);
+    QString engine;
+    if (!transaction.begin(&engine)) {
+        result.failure = notSaved(engine);
         return result;
     }
     {
@@ -173,7 +168,6 @@ WriteResult writeChanges(QSqlDatabase db, const QList<QList<qint64>> &rows, qint
                                            "WHERE dbSequence = ?"))) {
             result.failure = notSaved(app::engineMessage(update.lastError()));
             update.finish();
-            db.rollback();
             return result;
         }
         for (qint64 i = 0; i < count; ++i) {
@@ -189,7 +183,6 @@ WriteResult writeChanges(QSqlDatabase db, const QList<QList<qint64>> &rows, qint
                     result.failure = notSaved(app::engineMessage(error));
                     result.problems.clear();
                     update.finish();
-                    db.rollback();
                     return result;
                 }
                 result.problems << QStringLiteral("There was an error updating the changes to "
@@ -204,10 +197,9 @@ WriteResult writeChanges(QSqlDatabase db, const QList<QList<qint64>> &rows, qint
         }
         update.finish();
     }
-    if (!db.commit()) {
-        result.failure = notSaved(app::engineMessage(db.lastError()));
+    if (!transaction.commit(&engine)) {
+        result.failure = notSaved(engine);
         result.problems.clear();
-        db.rollback();
         return result;
     }
     result.committed = true;

@@ -55,7 +55,8 @@ void recordMiss(const QStringList &wordCells);
 // True while changes are waiting to be saved.
 bool hasPending();
 
-// Empties both lists, sized for the current selection.
+// Empties both lists, sized for the current selection, and leaves nothing to
+// save (app/sessionlists.h).
 void clearChanges();
 
 // The file a connection works on, as a canonical path; empty when it is not

@@ -139,8 +139,9 @@ public:
     void Event_EnableMenuItems();
 
     // ===================================================================
-    // Session preferences, Help, About and the commands whose windows are
-    // still to come (drill/wndLexorunda_commands.cpp)
+    // Session and saved preferences, Modify current database, Session
+    // information, Print, Export database, Help and About
+    // (drill/wndLexorunda_commands.cpp)
     // ===================================================================
 
     // The page Help > Help opens in the default browser.
@@ -346,6 +347,11 @@ public:
     // box they show lets the timer's ticks in).
     int intStepsOpen = 0;
 
+    // ===================================================================
+    // The window's events and the building of its controls
+    // (drill/wndLexorunda.cpp; the close event, which ends the session, in
+    // drill/wndLexorunda_open.cpp)
+    // ===================================================================
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

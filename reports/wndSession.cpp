@@ -1,5 +1,6 @@
 #include "reports/wndSession.h"
 #include "app/globals.h"
+#include "app/sessionlists.h"
 #include "app/textutil.h"
 #include "platform/controlbuilder.h"
 #include "platform/layout.h"
@@ -23,9 +24,6 @@ namespace {
 const QRect kListRect(19, 198, 354, 164);
 const QRect kCloseRect(402, 385, 60, 20);
 constexpr int kRowHeight = 24;
-
-// The rows of the lists for a selection whose last index is lastIndex.
-qint64 rowsFor(qint64 lastIndex) { return std::max<qint64>(lastIndex + 1, 0); }
 
 QString longTime(const QDateTime &moment)
 {
@@ -191,8 +189,7 @@ void wndSession::btnReset_Action()
     intSessionTotal = 0;
     lblTotalFlashed->setText(QStringLiteral("0"));
     lblTotalErrors->setText(QStringLiteral("0"));
-    arrErrors = QList<QStringList>(rowsFor(intNumberOfWords), QStringList(3));
-    intSessionErrors = 0;
+    sessionlists::clearMissedWords();
     lstErrors->clear();
     btnPrint->setEnabled(false);
     btnReset->setEnabled(false);
@@ -218,11 +215,8 @@ void wndSession::bReload_Action()
     }
     intNumberOfWords = missed.size() - 1;
     arrRandom = missed;
-    arrSave = QList<QList<qint64>>(rowsFor(intNumberOfWords), QList<qint64>(4, 0));
-    intSavePointer = 0;
-    arrErrors = QList<QStringList>(rowsFor(intNumberOfWords), QStringList(3));
+    sessionlists::clear();
     intSessionTotal = 0;
-    intSessionErrors = 0;
     intRandomCounter = 0;
     main.enableDrillButtons();
     close();

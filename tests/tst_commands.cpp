@@ -1,7 +1,7 @@
 // The main window's commands as a whole: its table of menu handlers, which
 // items each state of the drill offers (in a shown menu, by shortcut and by
 // choice), Session preferences between a save question and a new selection,
-// Help and the commands whose windows are still to come.
+// the commands that first offer to save pending changes, Help and About.
 #include "app/dlgAbout.h"
 #include "app/dlgMessage.h"
 #include "app/globals.h"

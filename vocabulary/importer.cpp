@@ -102,14 +102,12 @@ private:
 
 // Ends the transaction; returns the message to show when the words were not
 // kept. A failed commit is rolled back so that no lock stays.
-QString commit(QSqlDatabase db)
+QString commit(app::Transaction &transaction)
 {
-    if (db.commit())
+    QString engine;
+    if (transaction.commit(&engine))
         return QString();
-    const QString failure = QStringLiteral("Unable to save the imported words (")
-                            + app::engineMessage(db.lastError()) + QStringLiteral(")");
-    db.rollback();
-    return failure;
+    return QStringLiteral("Unable to save the imported words (") + engine + QStringLiteral(")");
 }
 
 // The size and the modification time of an open file, to the nanosecond.
@@ -142,10 +140,12 @@ QString notRegularFile(const QString &path)
            + QDir::toNativeSeparators(path);
 }
 
-QString savingError(const QSqlError &error)
+QString savingError(const QString &engine)
 {
-    return QStringLiteral("Error saving a row of data: ") + app::engineMessage(error);
+    return QStringLiteral("Error saving a row of data: ") + engine;
 }
+
+QString savingError(const QSqlError &error) { return savingError(app::engineMessage(error)); }
 
 } // namespace
 
@@ -172,12 +172,16 @@ bool importData(const QSqlDatabase &db, const lineimport::ImportColumnMap &map)
     QSqlDatabase connection = db;
     WaitCursor cursor;
     QStringList stopMessages;
-    const bool began = connection.transaction();
+    // Committed also when a line stops the import, so that the rows already
+    // stored stay; rolled back only when the file changed while it was read.
+    app::Transaction transaction(connection);
+    QString beginFailure;
+    const bool began = transaction.begin(&beginFailure);
     bool stopped = !began;
     // Whether the engine failed for good: its message is the one shown.
     bool engineFailed = false;
     if (!began)
-        stopMessages << savingError(connection.lastError());
+        stopMessages << savingError(beginFailure);
     qint64 lineNumber = 0;
     qint64 longestWord = 0, longestMeaning = 0, longestParts = 0;
     qint64 wordLine = 0, meaningLine = 0, partsLine = 0;
@@ -234,11 +238,11 @@ bool importData(const QSqlDatabase &db, const lineimport::ImportColumnMap &map)
     // lines are kept.
     QString commitFailure;
     if (began && stampOf(file) != stampAtStart) {
-        connection.rollback();
+        transaction.rollback();
         stopMessages = QStringList{fileChanged(path)};
         stopped = true;
     } else if (began) {
-        commitFailure = commit(connection);
+        commitFailure = commit(transaction);
         // After a failure of the engine (a full disk), the engine may have
         // ended the transaction itself, and the commit then fails for that
         // reason alone: only the first failure is reported.
