@@ -8,7 +8,12 @@ else
   ./setup-deps.sh
 fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target lexorunda -j"$(nproc)"
+cmake --build build --target lexorunda lexorunda-starter -j"$(nproc)"
+# A new user's first start looks for Lexorunda.sqlite in Documents/Lexorunda:
+# put a starter database there, made from the repository's word file, unless
+# a file of that name exists (it is never replaced or changed).
+./build/starter/lexorunda-starter starter/greek-words.txt ||
+  echo "No starter database was made; Lexorunda starts without one."
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
   echo "There is no display to show Lexorunda on."

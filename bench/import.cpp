@@ -10,12 +10,8 @@
 // fails and 2 for wrong arguments.
 #include "bench/commands.h"
 #include "bench/messages.h"
-#include "platform/doubles/scripted.h"
-#include "platform/seams.h"
-#include "vocabulary/wndImport.h"
+#include "vocabulary/unattendedimport.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
@@ -33,8 +29,7 @@ int usage(const QString &problem)
 
 int benchImport(const QStringList &args)
 {
-    const QStringList fieldNames = {"chapter", "type",    "frequency",  "gk",  "parts",
-                                    "sound",   "counter", "difficulty", "flag"};
+    const QStringList &fieldNames = UnattendedImport::fieldNames();
     QStringList positional;
     QStringList fields = fieldNames;
     QString language = QStringLiteral("Greek");
@@ -59,37 +54,18 @@ int benchImport(const QStringList &args)
     if (positional.size() != 2)
         return usage(QStringLiteral("Give the text file and the database file."));
 
-    platform::Scripted scripted;
     QTextStream err(stderr);
-    scripted.onMessage = messagesTo(err);
     QFile::remove(positional[1]);
-    scripted.chosenFiles << positional[1] << positional[0];
-
-    wndImport *window = wndImport::instance();
-    const int languageRow = window->popName->findText(language);
-    if (languageRow < 0) {
-        delete window;
-        return usage(QStringLiteral("Unknown language: ") + language);
-    }
-    window->popName->setCurrentIndex(languageRow);
-    const QList<QPair<QCheckBox *, QString>> boxes = {
-        {window->cbChapter, "chapter"},         {window->cbType, "type"},
-        {window->cbFrequency, "frequency"},     {window->cbGK, "gk"},
-        {window->cbPrincipalParts, "parts"},    {window->cbSayWordFile, "sound"},
-        {window->cbCounter, "counter"},         {window->cbDifficulty, "difficulty"},
-        {window->cbSetDifficulty, "flag"}};
-    for (const auto &[box, name] : boxes)
-        box->setChecked(fields.contains(name));
+    UnattendedImport import(positional[0], positional[1], messagesTo(err));
+    const QString problem = import.setUp(language, fields);
+    if (!problem.isEmpty())
+        return usage(problem);
 
     QElapsedTimer timer;
     timer.start();
-    window->btnImport_Action();
+    const bool imported = import.run();
     const qint64 elapsed = timer.elapsed();
-    delete window;
 
     QTextStream(stdout) << elapsed << "\n";
-    // The summary is shown only when the whole file went in.
-    const bool imported = std::any_of(scripted.shown.cbegin(), scripted.shown.cend(),
-                                      [](const QString &text) { return text.startsWith("Entered "); });
     return imported ? 0 : 1;
 }

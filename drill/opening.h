@@ -24,6 +24,10 @@ inline const QString kStartFailure =
     QStringLiteral("Unable to connect to the Lexorunda.sqlite database.");
 inline const QString kOpenFailure = QStringLiteral("Unable to connect to the database.");
 
+// The child folder of Documents in which the locate dialog at the start opens,
+// where a new user's database is.
+inline const QString kLocateFolder = QStringLiteral("Lexorunda");
+
 // The value that means "no default database" in the settings file.
 inline const QString kNotSet = QStringLiteral("XXX");
 

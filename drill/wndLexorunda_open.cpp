@@ -134,7 +134,7 @@ bool wndLexorunda::openLexorunda()
 {
     QString file = opening::storedFile(pDataPath, pDatabase);
     if (file.isEmpty()) {
-        file = chooseDatabase(opening::kLocateTitle, QStringLiteral("Lexorunda"));
+        file = chooseDatabase(opening::kLocateTitle, opening::kLocateFolder);
         if (file.isEmpty())
             return false;
         if (!askDefault(opening::split(file))) {

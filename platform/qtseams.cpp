@@ -17,6 +17,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -226,14 +227,14 @@ Clock &clock() { return g_clock.get(); }
 Modal &modal() { return g_modal.get(); }
 Desktop &desktop() { return g_desktop.get(); }
 
-void install(Messages *seam) { g_messages.installed = seam; }
-void install(Folders *seam) { g_folders.installed = seam; }
-void install(FileDialogs *seam) { g_fileDialogs.installed = seam; }
-void install(Fonts *seam) { g_fonts.installed = seam; }
-void install(Sound *seam) { g_sound.installed = seam; }
-void install(Clock *seam) { g_clock.installed = seam; }
-void install(Modal *seam) { g_modal.installed = seam; }
-void install(Desktop *seam) { g_desktop.installed = seam; }
+Messages *install(Messages *seam) { return std::exchange(g_messages.installed, seam); }
+Folders *install(Folders *seam) { return std::exchange(g_folders.installed, seam); }
+FileDialogs *install(FileDialogs *seam) { return std::exchange(g_fileDialogs.installed, seam); }
+Fonts *install(Fonts *seam) { return std::exchange(g_fonts.installed, seam); }
+Sound *install(Sound *seam) { return std::exchange(g_sound.installed, seam); }
+Clock *install(Clock *seam) { return std::exchange(g_clock.installed, seam); }
+Modal *install(Modal *seam) { return std::exchange(g_modal.installed, seam); }
+Desktop *install(Desktop *seam) { return std::exchange(g_desktop.installed, seam); }
 
 QString displayText(const QString &stored)
 {

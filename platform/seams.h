@@ -104,15 +104,17 @@ Clock &clock();
 Modal &modal();
 Desktop &desktop();
 
-// Installing nullptr puts the Qt implementation back.
-void install(Messages *seam);
-void install(Folders *seam);
-void install(FileDialogs *seam);
-void install(Fonts *seam);
-void install(Sound *seam);
-void install(Clock *seam);
-void install(Modal *seam);
-void install(Desktop *seam);
+// Installing nullptr puts the Qt implementation back. Each returns the seam
+// installed before (nullptr for the Qt implementation), so that a stand-in
+// installed for a while can put it back.
+Messages *install(Messages *seam);
+Folders *install(Folders *seam);
+FileDialogs *install(FileDialogs *seam);
+Fonts *install(Fonts *seam);
+Sound *install(Sound *seam);
+Clock *install(Clock *seam);
+Modal *install(Modal *seam);
+Desktop *install(Desktop *seam);
 
 // How many message boxes and questions are open right now: shown through
 // messages() and not yet closed. A timer that must not act while the user

@@ -120,26 +120,29 @@ State &state()
     return s;
 }
 
-// The dictionary of the language in the folder: the exact name first, then
-// any dictionary of the same language (de_AT for de_DE), in name order.
-std::unique_ptr<SpellDictionary> loadDictionary(const QString &folder, const QString &language)
+// The dictionaries in the folder: the names that have both an .aff and a
+// .dic file.
+QStringList installedDictionaries(const QString &folder)
 {
     const QDir dir(folder);
-    QStringList names{language};
-    const QString stem = language.section(QLatin1Char('_'), 0, 0);
-    if (!stem.isEmpty() && stem != QLatin1String("C") && stem != QLatin1String("POSIX")) {
-        const QStringList related = dir.entryList({stem + QStringLiteral("_*.dic")}, QDir::Files,
-                                                  QDir::Name);
-        for (const QString &file : related)
-            names << file.chopped(4);
+    QStringList names;
+    for (const QString &file : dir.entryList({QStringLiteral("*.dic")}, QDir::Files, QDir::Name)) {
+        const QString name = file.chopped(4);
+        if (!name.isEmpty() && QFile::exists(dir.filePath(name + QStringLiteral(".aff"))))
+            names << name;
     }
-    for (const QString &name : names) {
-        const QString aff = dir.filePath(name + QStringLiteral(".aff"));
-        const QString dic = dir.filePath(name + QStringLiteral(".dic"));
-        if (!name.isEmpty() && QFile::exists(aff) && QFile::exists(dic))
-            return std::make_unique<HunspellDictionary>(aff, dic, scriptOf(name));
-    }
-    return nullptr;
+    return names;
+}
+
+std::unique_ptr<SpellDictionary> loadDictionary(const QString &folder, const QString &language)
+{
+    const QString name = chooseDictionary(language, installedDictionaries(folder));
+    if (name.isEmpty())
+        return nullptr;
+    const QDir dir(folder);
+    return std::make_unique<HunspellDictionary>(dir.filePath(name + QStringLiteral(".aff")),
+                                                dir.filePath(name + QStringLiteral(".dic")),
+                                                scriptOf(name));
 }
 
 class SpellHighlighter : public QSyntaxHighlighter {
@@ -174,6 +177,34 @@ std::optional<QPair<int, int>> wordAt(const QString &block, int position)
 }
 
 } // namespace
+
+QString chooseDictionary(const QString &locale, const QStringList &installed)
+{
+    QStringList sorted = installed;
+    sorted.sort();
+    // The name less its encoding and modifier (de_DE.UTF-8@euro is de_DE).
+    const QString name = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    const QString stem = name.section(QLatin1Char('_'), 0, 0);
+    const bool namesNoLanguage =
+        stem.isEmpty() || stem == QLatin1String("C") || stem == QLatin1String("POSIX");
+    // Any dictionary of a language: its bare name or one of its regions.
+    const auto ofLanguage = [&sorted](const QString &language) {
+        for (const QString &candidate : std::as_const(sorted))
+            if (candidate.compare(language, Qt::CaseInsensitive) == 0
+                || candidate.startsWith(language + QLatin1Char('_'), Qt::CaseInsensitive))
+                return candidate;
+        return QString();
+    };
+    if (namesNoLanguage) {
+        // The program's own texts are English.
+        if (sorted.contains(QLatin1String("en_US")))
+            return QStringLiteral("en_US");
+        return ofLanguage(QStringLiteral("en"));
+    }
+    if (sorted.contains(name))
+        return name;
+    return ofLanguage(stem);
+}
 
 void setSpellLanguage(const QString &folder, const QString &language)
 {

@@ -3,8 +3,9 @@
 // words underlined, and suggestions for the word under the mouse at the top of
 // the context menu. The words are checked with Hunspell against the
 // dictionary of the user's language (<folder>/<language>.dic and .aff, for
-// instance en_US). With no dictionary for the language the areas work as
-// before, without checking.
+// instance en_US); where the locale names no language (C, POSIX), an English
+// one, the language of the program's own texts. With no dictionary for the
+// language the areas work as before, without checking.
 //
 // The dictionary is loaded once per program, the first time the event loop
 // runs after a text area asked for checking, so a window shows its text before
@@ -32,6 +33,15 @@ public:
 // the system locale's name unless set otherwise. Setting them forgets a
 // dictionary already loaded.
 void setSpellLanguage(const QString &folder, const QString &language);
+
+// The dictionary used for a locale's name (such as de_DE, de_DE.UTF-8 or C)
+// among the installed ones (names such as en_US, each with its .aff and
+// .dic): the locale's own, else another of its language in name order (de_AT
+// for de_DE). A locale that names no language (empty, C or POSIX, with or
+// without an encoding) takes an English one: en_US, else another English one
+// in name order. Empty when none fits; a locale whose language has no
+// dictionary gets none, not an English one.
+QString chooseDictionary(const QString &locale, const QStringList &installed);
 
 // The loaded dictionary, loading it now if that has not happened yet; null
 // when there is none for the language.

@@ -10,6 +10,7 @@
 #include "support/session.h"
 #include "support/testmain.h"
 #include "vocabulary/importer.h"
+#include "vocabulary/unattendedimport.h"
 #include "vocabulary/wndImport.h"
 
 #include <QCheckBox>
@@ -417,6 +418,76 @@ private slots:
         QTest::newRow("pipe") << "pipe";
         QTest::newRow("folder") << "folder";
     }
+    // The Import press run with no one at the window: the window is set up
+    // from a language and field names, its dialogs answer with the two
+    // files, its messages go to the handler, and the seams installed before
+    // are back afterwards; the Orvane folder it makes is not in Documents.
+    void unattended_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<bool>("imported");
+        QTest::addColumn<QStringList>("rows"); // codes' language and flags, then the words
+        QTest::newRow("word and meaning only")
+            << "Hebrew" << QStringList{} << QByteArray("shalom\tpeace\n") << "" << true
+            << QStringList{"Hebrew|0|0|0", "999||0|shalom|peace"};
+        QTest::newRow("three fields")
+            << "Romance" << QStringList{"frequency", "type", "chapter"}
+            << QByteArray("2\tV\t40\tamar\tto love\n") << "" << true
+            << QStringList{"Romance|1|1|1", "2|V|40|amar|to love"};
+        QTest::newRow("every field")
+            << "Greek" << UnattendedImport::fieldNames()
+            << QByteArray("3\tN\t7\tlogos\tword\t3056\t\t\t4\t5\t1\n") << "" << true
+            << QStringList{"Greek|1|1|1", "3|N|7|logos|word"};
+        QTest::newRow("a line stops it")
+            << "Greek" << QStringList{"chapter"} << QByteArray("x\tlogos\tword\n") << "" << false
+            << QStringList{"Greek|1|0|0"};
+        QTest::newRow("unknown language")
+            << "Latin" << QStringList{} << QByteArray("verbum\tword\n")
+            << "Unknown language: Latin" << false << QStringList{};
+        QTest::newRow("unknown field")
+            << "Greek" << QStringList{"chapter", "colour"} << QByteArray("logos\tword\n")
+            << "Unknown field: colour" << false << QStringList{};
+    }
+    void unattended()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, fields);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, problem);
+        QFETCH(bool, imported);
+        QFETCH(QStringList, rows);
+        delete window;
+        const QString textFile = writeText(text);
+        const QString database = scripted->root.filePath("made.sqlite");
+        QStringList messages;
+        {
+            UnattendedImport import(textFile, database,
+                                    [&messages](const QString &message) { messages << message; });
+            QCOMPARE(import.setUp(language, fields), problem);
+            if (problem.isEmpty())
+                QCOMPARE(import.run(), imported);
+        }
+        QVERIFY(!wndImport::existing());
+        QCOMPARE(scripted->shown, QStringList());
+        QCOMPARE(platform::folders().path(platform::Folder::Documents), scripted->documents);
+        QVERIFY(!QFileInfo::exists(orvane));
+        if (!problem.isEmpty()) {
+            QVERIFY(messages.isEmpty());
+            QVERIFY(!QFileInfo::exists(database));
+            return;
+        }
+        QCOMPARE(messages.first(), kNotice);
+        QCOMPARE(messages.last().startsWith("Entered "), imported);
+        QCOMPARE(fixture::rowsAsText(database, "SELECT dbLanguageName, dbSearchChapter, "
+                                               "dbSearchType, dbSearchFrequency FROM codes")
+                     + fixture::rowsAsText(database, "SELECT dbChapter, dbType, dbFrequency, "
+                                                     "dbWord, dbMeaning FROM flash"),
+                 rows);
+    }
+
     void notARegularFileIsRefused()
     {
         QFETCH(QString, kind);

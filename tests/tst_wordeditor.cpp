@@ -16,6 +16,8 @@
 #include "vocabulary/wndModify.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -492,6 +494,82 @@ private slots:
         QVERIFY(!platform::spellDictionary());
         std::unique_ptr<QMenu> plain(platform::spellingMenu(w->fldMeaning, QPoint(1, 1)));
         QVERIFY(!plain->actions().isEmpty());
+    }
+
+    // The dictionary a locale gets among the installed ones: its own, another
+    // of its language, and an English one only where the locale names no
+    // language at all.
+    void chooseDictionary_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("chosen");
+        const QStringList english{"en_US"};
+        const QStringList several{"fr_FR", "en_GB", "de_DE", "en_AU", "el_GR", "de_AT"};
+        QTest::newRow("C") << "C" << english << "en_US";
+        QTest::newRow("C.UTF-8") << "C.UTF-8" << english << "en_US";
+        QTest::newRow("POSIX") << "POSIX" << english << "en_US";
+        QTest::newRow("unset") << "" << english << "en_US";
+        QTest::newRow("C, en_US among others") << "C" << QStringList{"en_GB", "de_DE", "en_US"}
+                                               << "en_US";
+        QTest::newRow("C, no en_US: first English in name order") << "C" << several << "en_AU";
+        QTest::newRow("C, only a bare English one") << "C" << QStringList{"de_DE", "en"} << "en";
+        QTest::newRow("C, no English one") << "C" << QStringList{"de_DE", "fr_FR"} << "";
+        QTest::newRow("C, nothing installed") << "C" << QStringList{} << "";
+        QTest::newRow("own dictionary") << "el_GR" << several << "el_GR";
+        QTest::newRow("own, with an encoding") << "de_DE.UTF-8" << several << "de_DE";
+        QTest::newRow("own, with a modifier") << "de_AT@euro" << several << "de_AT";
+        QTest::newRow("another of the language") << "de_CH" << several << "de_AT";
+        QTest::newRow("English locale keeps its region") << "en_GB" << QStringList{"en_GB", "en_US"}
+                                                         << "en_GB";
+        QTest::newRow("language missing: no English stand-in") << "xx_XX" << english << "";
+        QTest::newRow("language missing among several") << "it_IT" << several << "";
+        QTest::newRow("another language starting alike") << "e_E" << QStringList{"el_GR"} << "";
+    }
+    void chooseDictionary()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, installed);
+        QFETCH(QString, chosen);
+        QCOMPARE(platform::chooseDictionary(locale, installed), chosen);
+    }
+
+    // With a locale that names no language the areas are checked with the
+    // installed English dictionary; a named language without one checks
+    // nothing. A dictionary needs both of its files.
+    void dictionaryWithoutLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("loaded");
+        const QStringList both{"en_US.aff", "en_US.dic"};
+        QTest::newRow("C") << "C" << both << true;
+        QTest::newRow("C.UTF-8") << "C.UTF-8" << both << true;
+        QTest::newRow("unset") << "" << both << true;
+        QTest::newRow("named language, none installed") << "xx_XX" << both << false;
+        QTest::newRow("C, no .aff") << "C" << QStringList{"en_US.dic"} << false;
+    }
+    void dictionaryWithoutLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, files);
+        QFETCH(bool, loaded);
+        const QString folder = scripted->root.filePath("hunspell");
+        QVERIFY(QDir().mkpath(folder));
+        const QMap<QString, QByteArray> contents{{"en_US.aff", "SET UTF-8\n"},
+                                                 {"en_US.dic", "2\nhello\nworld\n"}};
+        for (const QString &name : files) {
+            QFile file(QDir(folder).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents.value(name));
+        }
+        platform::setSpellLanguage(folder, locale);
+        platform::SpellDictionary *dictionary = platform::spellDictionary();
+        QCOMPARE(dictionary != nullptr, loaded);
+        if (dictionary) {
+            QVERIFY(dictionary->isCorrect("hello"));
+            QVERIFY(!dictionary->isCorrect("helo"));
+        }
     }
 };
 
