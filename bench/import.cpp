@@ -5,13 +5,15 @@
 // fields the file holds, comma-separated (chapter, type, frequency, gk, parts,
 // sound, counter, difficulty, flag; "none" for none; all nine by default).
 // NAME is one of the window's languages (Greek by default). OUT is deleted
-// first. Every message goes to standard error, one per line; the elapsed
+// first, once its lock is taken: a database that another copy has open is
+// left alone. Every message goes to standard error, one per line; the elapsed
 // milliseconds go to standard output. The exit status is 1 when the import
 // fails and 2 for wrong arguments.
 #include "bench/commands.h"
 #include "bench/messages.h"
 #include "platform/doubles/scripted.h"
 #include "platform/seams.h"
+#include "vocabulary/databaselock.h"
 #include "vocabulary/wndImport.h"
 
 #include <QCheckBox>
@@ -62,6 +64,13 @@ int benchImport(const QStringList &args)
     platform::Scripted scripted;
     QTextStream err(stderr);
     scripted.onMessage = messagesTo(err);
+    // The lock first: the import below shares it within this program.
+    DatabaseLock lock;
+    QString held;
+    if (!lock.take(positional[1], &held)) {
+        err << positional[1] << ": " << held << '\n';
+        return 1;
+    }
     QFile::remove(positional[1]);
     scripted.chosenFiles << positional[1] << positional[0];
 
