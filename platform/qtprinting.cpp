@@ -24,9 +24,10 @@ namespace {
 
 // A PDF file is drawn into a temporary file beside the chosen one and takes
 // its place only once the job has ended and the file is found complete: a
-// print that fails or is killed leaves the old file as it was. Qt's PDF
-// writer says nothing of a write that fails (a full disk), so the finished
-// file itself is checked.
+// print that fails or is killed leaves the old file as it was. After a write
+// that fails (a full disk) Qt's PDF writer may refuse later pages, but
+// QPainter::end() still succeeds and the printer's state shows no error, so
+// the finished file itself is checked.
 class PdfFileOutput {
 public:
     ~PdfFileOutput() { discard(); }
@@ -94,6 +95,22 @@ public:
         return true;
     }
 
+    // The system's reason why the temporary could not be written whole: the
+    // writer hid it, so a little more is written to learn it.
+    QString writeFailure() const
+    {
+        QFile file(m_temporary);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+            const QByteArray block(4096, ' ');
+            for (int written = 0; written < 256; ++written)
+                if (file.write(block) != block.size())
+                    break;
+            if (file.error() != QFileDevice::NoError && !file.errorString().isEmpty())
+                return file.errorString();
+        }
+        return QStringLiteral("the file was not written whole");
+    }
+
     void discard()
     {
         if (!m_temporary.isEmpty())
@@ -129,22 +146,6 @@ private:
         if (!ok)
             *reason = writeFailure();
         return ok;
-    }
-
-    // The system's reason why the temporary could not be written whole: the
-    // writer hid it, so a little more is written to learn it.
-    QString writeFailure() const
-    {
-        QFile file(m_temporary);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-            const QByteArray block(4096, ' ');
-            for (int written = 0; written < 256; ++written)
-                if (file.write(block) != block.size())
-                    break;
-            if (file.error() != QFileDevice::NoError && !file.errorString().isEmpty())
-                return file.errorString();
-        }
-        return QStringLiteral("the written file is incomplete");
     }
 
     QString m_target;
@@ -257,14 +258,18 @@ public:
             fail();
         if (m_output) {
             // The file takes the old one's place only when Qt reported no
-            // error and the file is complete.
-            QString reason;
-            if (m_failure.isEmpty() && m_printer->printerState() == QPrinter::Error)
-                fail();
-            if (!m_failure.isEmpty())
-                m_output->discard();
-            else if (!m_output->commit(&reason))
-                fail(reason);
+            // error and the file is complete. Qt gives no reason for a
+            // failed page (a full disk): the file is asked for it.
+            if (!m_output->temporary().isEmpty()) {
+                QString reason;
+                if (!m_failure.isEmpty() || m_printer->printerState() == QPrinter::Error) {
+                    m_failure.clear();
+                    fail(m_output->writeFailure());
+                    m_output->discard();
+                } else if (!m_output->commit(&reason)) {
+                    fail(reason);
+                }
+            }
             m_output.reset();
         }
         if (!m_failure.isEmpty() && error)

@@ -44,12 +44,12 @@ int pdfPages(const QString &pdf)
     return -1;
 }
 
-// Draws two pages of text on a PDF canvas of path and ends the job.
-bool printTwoPages(const QString &path, QString *error)
+// Draws pages of text on a PDF canvas of path and ends the job.
+bool printPages(const QString &path, QString *error, int pages = 2)
 {
     std::unique_ptr<platform::PageCanvas> canvas = platform::pdfCanvas(path);
     canvas->setTextFont(QStringLiteral("DejaVu Sans"));
-    for (int page = 1; page <= 2; ++page) {
+    for (int page = 1; page <= pages; ++page) {
         for (int line = 0; line < 40; ++line)
             canvas->drawText(QStringLiteral("Page %1 line %2 of the list").arg(page).arg(line), 50,
                              54 + line * 16, 0);
@@ -132,14 +132,18 @@ private slots:
     void oldFileStaysWhenTheWriteFails_data()
     {
         QTest::addColumn<qint64>("sizeLimit"); // 0: none
+        QTest::addColumn<int>("pages");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("written") << qint64(0) << QString();
-        QTest::newRow("cut at the start") << qint64(100) << qt_error_string(EFBIG);
-        QTest::newRow("cut in the pages") << qint64(3000) << qt_error_string(EFBIG);
+        QTest::newRow("written") << qint64(0) << 2 << QString();
+        QTest::newRow("cut at the start") << qint64(100) << 2 << qt_error_string(EFBIG);
+        QTest::newRow("cut in the pages") << qint64(3000) << 2 << qt_error_string(EFBIG);
+        // (Qt then refuses the later pages.)
+        QTest::newRow("cut, many pages") << qint64(3000) << 40 << qt_error_string(EFBIG);
     }
     void oldFileStaysWhenTheWriteFails()
     {
         QFETCH(qint64, sizeLimit);
+        QFETCH(int, pages);
         QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString pdf = dir.filePath("list.pdf");
@@ -152,7 +156,7 @@ private slots:
             std::optional<FileSizeLimit> limit;
             if (sizeLimit > 0)
                 limit.emplace(sizeLimit);
-            printed = printTwoPages(pdf, &error);
+            printed = printPages(pdf, &error, pages);
         }
         QCOMPARE(entries(dir.path()), QStringList{"list.pdf"});
         if (reason.isEmpty()) {
@@ -190,7 +194,7 @@ private slots:
         const QString folder = QFileInfo(target).absolutePath();
         const QStringList before = entries(folder);
         QString error;
-        QVERIFY(!printTwoPages(target, &error));
+        QVERIFY(!printPages(target, &error));
         QVERIFY2(error.contains(target) && error.contains(reason), qPrintable(error));
         QCOMPARE(entries(folder), before);
         QVERIFY(QFileInfo(target).exists() && !QFileInfo(target).isFile());
