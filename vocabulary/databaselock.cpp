@@ -128,21 +128,24 @@ bool DatabaseLock::take(const QString &databasePath, QString *message)
         qint64 pid = 0;
         QString host, application;
         const bool named = lock->getLockInfo(&pid, &host, &application);
-        if (!QFileInfo(path).isFile() || (named ? ownerRuns(*lock) : !isOwnerless(*lock, path))) {
-            *message = kHeldElsewhere;
-            return false;
-        }
         QString reason;
-        switch (removeLeftover(path, &reason)) {
-        case Leftover::Removed:
-            taken = lock->tryLock(0);
-            break;
-        case Leftover::TakenOverElsewhere:
+        if (!QFileInfo::exists(path)) {
+            taken = lock->tryLock(0); // given up in the meantime
+        } else if (named ? ownerRuns(*lock) : !isOwnerless(*lock, path)) {
             *message = kHeldElsewhere;
             return false;
-        case Leftover::Kept:
-            *message = notTaken(path, reason);
-            return false;
+        } else {
+            switch (removeLeftover(path, &reason)) {
+            case Leftover::Removed:
+                taken = lock->tryLock(0);
+                break;
+            case Leftover::TakenOverElsewhere:
+                *message = kHeldElsewhere;
+                return false;
+            case Leftover::Kept:
+                *message = notTaken(path, reason);
+                return false;
+            }
         }
     }
     if (taken) {
