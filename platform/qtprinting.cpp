@@ -313,8 +313,8 @@ private:
             return;
         if (m_printer->outputFormat() == QPrinter::PdfFormat)
             m_failure = QStringLiteral("The file %1 could not be written%2.")
-                            .arg(QDir::toNativeSeparators(
-                                     m_output ? m_output->target() : m_printer->outputFileName()),
+                            .arg(QDir::toNativeSeparators(m_output ? m_output->target()
+                                                                   : m_printer->outputFileName()),
                                  reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
         else
             m_failure = QStringLiteral("The printer %1 reported an error.")

@@ -149,7 +149,8 @@ private slots:
         const QString pdf = dir.filePath("list.pdf");
         const QByteArray old = "the old list, which must stay when the new one fails";
         QVERIFY(files::write(pdf, old));
-        QVERIFY(QFile::setPermissions(pdf, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QVERIFY(
+            QFile::setPermissions(pdf, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         QString error;
         bool printed = false;
         {
