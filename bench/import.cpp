@@ -1,15 +1,17 @@
 // lexorunda-bench import FILE.txt OUT.sqlite [--fields LIST] [--language NAME]
 //
 // Imports a text file through the import window's own Import procedure, with
-// the dialogs answered by the scripted platform. LIST names the optional
+// the dialogs answered for it. LIST names the optional
 // fields the file holds, comma-separated (chapter, type, frequency, gk, parts,
 // sound, counter, difficulty, flag; "none" for none; all nine by default).
 // NAME is one of the window's languages (Greek by default). OUT is deleted
-// first. Every message goes to standard error, one per line; the elapsed
+// first, once its lock is taken: a database that another copy has open is
+// left alone. Every message goes to standard error, one per line; the elapsed
 // milliseconds go to standard output. The exit status is 1 when the import
 // fails and 2 for wrong arguments.
 #include "bench/commands.h"
 #include "bench/messages.h"
+#include "vocabulary/databaselock.h"
 #include "vocabulary/unattendedimport.h"
 
 #include <QElapsedTimer>
@@ -55,11 +57,18 @@ int benchImport(const QStringList &args)
         return usage(QStringLiteral("Give the text file and the database file."));
 
     QTextStream err(stderr);
-    QFile::remove(positional[1]);
+    // The lock first: the import below shares it within this program.
+    DatabaseLock lock;
+    QString held;
+    if (!lock.take(positional[1], &held)) {
+        err << positional[1] << ": " << held << '\n';
+        return 1;
+    }
     UnattendedImport import(positional[0], positional[1], messagesTo(err));
     const QString problem = import.setUp(language, fields);
     if (!problem.isEmpty())
         return usage(problem);
+    QFile::remove(positional[1]);
 
     QElapsedTimer timer;
     timer.start();

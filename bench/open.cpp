@@ -58,6 +58,12 @@ int benchOpen(const QStringList &args)
         return 2;
     }
     const QFileInfo file(args[0]);
+    // As the program's own open: only a regular file is a database (reading
+    // a pipe would wait for ever).
+    if (!file.isFile()) {
+        err << "no such database: " << args[0] << '\n';
+        return 1;
+    }
     platform::Scripted scripted;
     scripted.onMessage = messagesTo(err);
     QString error;

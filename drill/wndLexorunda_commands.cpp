@@ -13,6 +13,7 @@
 #include "preferences/wndPreferences.h"
 #include "reports/printcommands.h"
 #include "reports/wndSession.h"
+#include "vocabulary/databaselock.h"
 #include "vocabulary/lineexport.h"
 #include "vocabulary/wndModify.h"
 
@@ -131,6 +132,19 @@ bool wndLexorunda::_mExportdatabase_Action()
     if (!chosen.isEmpty() && chosen == grading::databaseFile(db)) {
         platform::msgBox(QStringLiteral("The export file cannot replace the database that is "
                                         "open: %1. Nothing was written; choose another name.")
+                             .arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    // Nor its lock file: the text would go when the lock is given up. Two
+    // names are one file when their lock files are one (links resolved
+    // alike, for a file that is there or still to be made).
+    const QString databaseFile = grading::databaseFile(db);
+    if (!databaseFile.isEmpty()
+        && DatabaseLock::lockFilePath(path)
+               == DatabaseLock::lockFilePath(DatabaseLock::lockFilePath(databaseFile))) {
+        platform::msgBox(QStringLiteral("The export file cannot replace the lock file of the "
+                                        "database that is open: %1. Nothing was written; choose "
+                                        "another name.")
                              .arg(QDir::toNativeSeparators(path)));
         return false;
     }

@@ -4,6 +4,8 @@
 #include "platform/seams.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageSetupDialog>
@@ -11,11 +13,144 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextLayout>
+#include <QRandomGenerator>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace platform {
 
 namespace {
+
+// A PDF file is drawn into a temporary file beside the chosen one and takes
+// its place only once the job has ended and the file is found complete: a
+// print that fails or is killed leaves the old file as it was. After a write
+// that fails (a full disk) Qt's PDF writer may refuse later pages, but
+// QPainter::end() still succeeds and the printer's state shows no error, so
+// the finished file itself is checked.
+class PdfFileOutput {
+public:
+    ~PdfFileOutput() { discard(); }
+
+    // The file that is replaced: links resolved, so that a link keeps
+    // pointing at the list.
+    const QString &target() const { return m_target; }
+    const QString &temporary() const { return m_temporary; }
+
+    // Makes the temporary file for the chosen path; false with the reason
+    // when there is none. Only a regular file is replaced: a device, a pipe
+    // or a folder of that name is refused, never renamed over.
+    bool prepare(const QString &chosen, QString *reason)
+    {
+        const QFileInfo file(chosen);
+        m_target = file.absoluteFilePath();
+        if (file.isSymLink())
+            m_target = file.exists() ? file.canonicalFilePath()
+                                     : file.absoluteDir().absoluteFilePath(file.symLinkTarget());
+        const QFileInfo target(m_target);
+        if (target.exists() && !target.isFile()) {
+            *reason = target.isDir() ? QStringLiteral("it is a folder")
+                                     : QStringLiteral("it is not a regular file");
+            return false;
+        }
+        // The program's own name, beside the target on the same disk, so the
+        // finished file is put in place by one rename.
+        for (int attempt = 0;; ++attempt) {
+            const QString name = m_target + QStringLiteral(".lexorunda-print-")
+                                 + QString::number(QRandomGenerator::global()->generate(), 36);
+            QFile file(name);
+            // NewOnly never opens a file that is already there; the new file
+            // gets the usual permissions, or the old file's.
+            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                m_temporary = name;
+                if (target.exists())
+                    file.setPermissions(target.permissions());
+                return true;
+            }
+            if (file.error() != QFileDevice::OpenError || !QFileInfo::exists(name)
+                || attempt == 20) {
+                *reason = file.errorString();
+                return false;
+            }
+        }
+    }
+
+    // Checks the written temporary file and puts it in the target's place;
+    // false with the reason (the temporary is then removed).
+    bool commit(QString *reason)
+    {
+        if (!isComplete(reason)) {
+            discard();
+            return false;
+        }
+        std::error_code code;
+        std::filesystem::rename(std::filesystem::path(m_temporary.toStdU16String()),
+                                std::filesystem::path(m_target.toStdU16String()), code);
+        if (code) {
+            *reason = QString::fromLocal8Bit(code.message());
+            discard();
+            return false;
+        }
+        m_temporary.clear();
+        return true;
+    }
+
+    // The system's reason why the temporary could not be written whole: the
+    // writer hid it, so a little more is written to learn it.
+    QString writeFailure() const
+    {
+        QFile file(m_temporary);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+            const QByteArray block(4096, ' ');
+            for (int written = 0; written < 256; ++written)
+                if (file.write(block) != block.size())
+                    break;
+            if (file.error() != QFileDevice::NoError && !file.errorString().isEmpty())
+                return file.errorString();
+        }
+        return QStringLiteral("the file was not written whole");
+    }
+
+    void discard()
+    {
+        if (!m_temporary.isEmpty())
+            QFile::remove(m_temporary);
+        m_temporary.clear();
+    }
+
+private:
+    // A complete file ends with "%%EOF" after "startxref" and the position
+    // of its cross-reference table, and that position holds "xref": a write
+    // lost anywhere before the end moves the table or cuts the end off.
+    bool isComplete(QString *reason)
+    {
+        QFile file(m_temporary);
+        if (!file.open(QIODevice::ReadOnly)) {
+            *reason = file.errorString();
+            return false;
+        }
+        const qint64 size = file.size();
+        const qint64 tailStart = std::max<qint64>(0, size - 64);
+        QByteArray tail;
+        if (file.seek(tailStart))
+            tail = file.read(size - tailStart);
+        const QByteArray mark = QByteArrayLiteral("startxref");
+        const qsizetype at = tail.lastIndexOf(mark);
+        bool ok = false;
+        if (at >= 0 && tail.trimmed().endsWith(QByteArrayLiteral("%%EOF"))) {
+            const QByteArray number = tail.mid(at + mark.size());
+            const qint64 position = number.left(number.indexOf("%%EOF")).trimmed().toLongLong(&ok);
+            ok = ok && position >= 0 && position < size && file.seek(position)
+                 && file.read(4) == QByteArrayLiteral("xref");
+        }
+        if (!ok)
+            *reason = writeFailure();
+        return ok;
+    }
+
+    QString m_target;
+    QString m_temporary;
+};
 
 // The canvas works in points; the painter in the printer's device pixels. The
 // font keeps its size in points, which the printer's resolution turns into
@@ -30,6 +165,16 @@ public:
     {
         m_scale = m_printer->resolution() / 72.0;
         m_font.setPointSizeF(12);
+        if (m_printer->outputFormat() == QPrinter::PdfFormat
+            && !m_printer->outputFileName().isEmpty()) {
+            m_output = std::make_unique<PdfFileOutput>();
+            QString reason;
+            if (!m_output->prepare(m_printer->outputFileName(), &reason)) {
+                fail(reason);
+                return;
+            }
+            m_printer->setOutputFileName(m_output->temporary());
+        }
         if (!m_painter.begin(m_printer.get()))
             fail();
         else
@@ -40,6 +185,7 @@ public:
     {
         if (m_painter.isActive())
             m_painter.end();
+        // A job that was not finished leaves no file (the temporary goes).
     }
 
     void setTextFont(const QString &family) override { m_font.setFamily(family); }
@@ -110,6 +256,22 @@ public:
     {
         if (m_painter.isActive() && !m_painter.end())
             fail();
+        if (m_output) {
+            // The file takes the old one's place only when Qt reported no
+            // error and the file is complete. Qt gives no reason for a
+            // failed page (a full disk): the file is asked for it.
+            if (!m_output->temporary().isEmpty()) {
+                QString reason;
+                if (!m_failure.isEmpty() || m_printer->printerState() == QPrinter::Error) {
+                    m_failure.clear();
+                    fail(m_output->writeFailure());
+                    m_output->discard();
+                } else if (!m_output->commit(&reason)) {
+                    fail(reason);
+                }
+            }
+            m_output.reset();
+        }
         if (!m_failure.isEmpty() && error)
             *error = m_failure;
         return m_failure.isEmpty();
@@ -144,19 +306,24 @@ private:
         return std::max(lines, 1);
     }
 
-    void fail()
+    // Records the first failure; reason is the system's words, when known.
+    void fail(const QString &reason = QString())
     {
         if (!m_failure.isEmpty())
             return;
         if (m_printer->outputFormat() == QPrinter::PdfFormat)
-            m_failure = QStringLiteral("The file %1 could not be written.")
-                            .arg(QDir::toNativeSeparators(m_printer->outputFileName()));
+            m_failure = QStringLiteral("The file %1 could not be written%2.")
+                            .arg(QDir::toNativeSeparators(m_output ? m_output->target()
+                                                                   : m_printer->outputFileName()),
+                                 reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
         else
             m_failure = QStringLiteral("The printer %1 reported an error.")
                             .arg(m_printer->printerName());
     }
 
     std::unique_ptr<QPrinter> m_printer;
+    // The temporary file of a PDF file until the job ends.
+    std::unique_ptr<PdfFileOutput> m_output;
     QPainter m_painter;
     QFont m_font;
     qreal m_scale = 1;

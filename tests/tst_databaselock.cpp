@@ -15,7 +15,10 @@
 #include "vocabulary/wndImport.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+
+#include <sys/stat.h>
 
 using namespace globals;
 
@@ -177,6 +180,49 @@ private slots:
         QVERIFY(another);
         QVERIFY(worker::waitForLine(*another, "refused"));
         worker::finishes(*another);
+    }
+
+    // A lock file that is no file is not another window's: the open and the
+    // import say which file stops them and why, and leave it as it is.
+    void lockFileThatIsNoFileIsNamed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("an empty folder") << "folder"
+                                         << "it is a folder";
+        QTest::newRow("a folder with a file") << "full folder"
+                                              << "it is a folder";
+        QTest::newRow("a pipe") << "pipe"
+                                << "it is not a regular file";
+    }
+    void lockFileThatIsNoFileIsNamed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString lockFile = DatabaseLock::lockFilePath(path);
+        if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(lockFile).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(lockFile));
+        if (kind == "full folder")
+            QVERIFY(files::write(lockFile + "/inside", "x"));
+        const QString expected = "The lock file " + QDir::toNativeSeparators(lockFile)
+                                 + " could not be taken: " + reason + ".";
+        QCOMPARE(openThroughTheMenu(path),
+                 QStringList{"Unable to connect to the database.\r(" + expected + ")"});
+        QVERIFY(!bolFlashOpen);
+
+        scripted->shown.clear();
+        wndImport *import = wndImport::instance();
+        scripted->chosenFiles << path;
+        import->btnImport_Action();
+        QCOMPARE(scripted->shown, QStringList{expected});
+
+        QString message;
+        DatabaseLock lock;
+        QVERIFY(!lock.take(path, &message));
+        QCOMPARE(message, expected);
+        QVERIFY(QFileInfo(lockFile).exists() && !QFileInfo(lockFile).isFile());
     }
 
     // A database whose lock file cannot be made (here its name would grow

@@ -10,10 +10,14 @@
 #include "support/fixture.h"
 #include "support/session.h"
 #include "support/testmain.h"
+#include "vocabulary/databaselock.h"
 #include "vocabulary/lineexport.h"
 
 #include <QFile>
 #include <QSqlQuery>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 using namespace globals;
 
@@ -227,13 +231,15 @@ private slots:
     void failedWrite_data()
     {
         QTest::addColumn<QString>("where");
-        QTest::newRow("under a regular file") << "under a file";
-        QTest::newRow("folder gone") << "folder gone";
-        QTest::newRow("full disk") << "full disk";
+        QTest::addColumn<QString>("reason"); // the system's words
+        QTest::newRow("under a regular file") << "under a file" << qt_error_string(ENOTDIR);
+        QTest::newRow("folder gone") << "folder gone" << qt_error_string(ENOENT);
+        QTest::newRow("full disk") << "full disk" << qt_error_string(EFBIG);
     }
     void failedWrite()
     {
         QFETCH(QString, where);
+        QFETCH(QString, reason);
         QList<fixture::Word> words;
         for (int i = 0; i < 200; ++i)
             words.append({.word = QString("word%1").arg(i), .meaning = QString(40, 'm')});
@@ -258,8 +264,67 @@ private slots:
         QVERIFY2(scripted->shown.first().startsWith("Unable to write the export file "
                                                     + QDir::toNativeSeparators(target) + "."),
                  qPrintable(scripted->shown.first()));
+        QVERIFY2(scripted->shown.first().endsWith("\r(" + reason + ")"),
+                 qPrintable(scripted->shown.first()));
         QCOMPARE(files::read(out), old);
         QCOMPARE(QDir(scripted->root.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    // A name that is a device or a pipe is never replaced by a file: the
+    // export says so and writes nothing.
+    void deviceOrPipeIsNotReplaced_data()
+    {
+        QTest::addColumn<QString>("target"); // "pipe": a pipe in the test's folder
+        QTest::newRow("device") << "/dev/full";
+        QTest::newRow("pipe") << "pipe";
+    }
+    void deviceOrPipeIsNotReplaced()
+    {
+        QFETCH(QString, target);
+        start(mixedWords());
+        if (target == "pipe") {
+            target = scripted->root.filePath("pipe.txt");
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        }
+        const QString folder = QFileInfo(target).absolutePath();
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::System);
+        QVERIFY(!exportTo(target));
+        QCOMPARE(scripted->shown,
+                 QStringList{"Unable to write the export file " + QDir::toNativeSeparators(target)
+                             + ". No file was changed.\r(Not a regular file)"});
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System), before);
+        QVERIFY(QFileInfo(target).exists() && !QFileInfo(target).isFile());
+    }
+
+    // The lock file beside the open database is the program's own: the
+    // export does not write over it (its text would go with the lock).
+    void lockFileOfTheOpenDatabaseIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("its name") << "words.sqlite.lock";
+        QTest::newRow("another name for it") << "./words.sqlite.lock";
+    }
+    void lockFileOfTheOpenDatabaseIsRefused()
+    {
+        QFETCH(QString, name);
+        start(mixedWords());
+        // Held as the main window holds it once it opens the database.
+        DatabaseLock held;
+        QString message;
+        QVERIFY(held.take(path, &message) && held.isHeld());
+        const QString lockFile = DatabaseLock::lockFilePath(path);
+        QVERIFY(QFile::exists(lockFile));
+        const QByteArray lock = files::read(lockFile);
+        const QString target = scripted->root.path() + "/" + name;
+        QVERIFY(!exportTo(target));
+        QCOMPARE(scripted->shown,
+                 QStringList{"The export file cannot replace the lock file of the database that "
+                             "is open: "
+                             + QDir::toNativeSeparators(target)
+                             + ". Nothing was written; choose another name."});
+        QCOMPARE(files::read(lockFile), lock);
+        held.release();
+        QVERIFY(!QFile::exists(lockFile));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "drill/grading.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
+#include "platform/printing.h"
 #include "support/files.h"
 #include "support/fixture.h"
 #include "support/session.h"
@@ -108,6 +109,22 @@ int rewriteSettings(const QStringList &args)
     return 0;
 }
 
+// print PDF: draws twenty pages of a list on a PDF canvas of PDF, saying
+// "drawn" before the job ends; it then waits there to be killed.
+int printPages(const QStringList &args)
+{
+    std::unique_ptr<platform::PageCanvas> canvas = platform::pdfCanvas(args.value(0));
+    canvas->setTextFont(QStringLiteral("DejaVu Sans"));
+    for (int page = 1; page <= 20; ++page) {
+        for (int line = 0; line < 40; ++line)
+            canvas->drawText(QString("page %1 line %2").arg(page).arg(line), 50, 54 + line * 16, 0);
+        canvas->nextPage();
+    }
+    worker::say("drawn");
+    QThread::sleep(60);
+    return canvas->finish(nullptr) ? 0 : 1;
+}
+
 int work(const QStringList &args)
 {
     const QString job = args.value(0);
@@ -117,6 +134,8 @@ int work(const QStringList &args)
         return saveChanges(args.mid(1));
     if (job == "settings")
         return rewriteSettings(args.mid(1));
+    if (job == "print")
+        return printPages(args.mid(1));
     return 2;
 }
 
@@ -285,6 +304,23 @@ private slots:
         QVERIFY2(bytes == settings::fileText(settingsValues(0))
                      || bytes == settings::fileText(settingsValues(1)),
                  bytes.constData());
+    }
+
+    // A print to a PDF file killed before its job ends leaves the old file
+    // as it was; only the program's own temporary file stays beside it.
+    void printToFile()
+    {
+        const QString pdf = folder.filePath("printed/list.pdf");
+        QVERIFY(files::write(pdf, "the old list"));
+        auto process = worker::start({"print", pdf});
+        QVERIFY(process);
+        QVERIFY(worker::waitForLine(*process, "drawn"));
+        worker::kill(*process);
+        QCOMPARE(files::read(pdf), QByteArray("the old list"));
+        const QStringList left = QDir(folder.filePath("printed")).entryList(QDir::Files);
+        QCOMPARE(left.size(), 2);
+        QVERIFY2(left.filter(QRegularExpression("^list\\.pdf\\.lexorunda-print-\\w+$")).size() == 1,
+                 qPrintable(left.join(' ')));
     }
 };
 

@@ -5,13 +5,18 @@
 #include "platform/doubles/scripted.h"
 #include "platform/printing.h"
 #include "reports/printcommands.h"
+#include "support/filesizelimit.h"
 #include "support/files.h"
 #include "support/fixture.h"
 #include "support/session.h"
 #include "support/testmain.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 using namespace globals;
 
@@ -37,6 +42,27 @@ int pdfPages(const QString &pdf)
         if (line.startsWith(QLatin1String("Pages:")))
             return line.mid(6).trimmed().toInt();
     return -1;
+}
+
+// Draws pages of text on a PDF canvas of path and ends the job.
+bool printPages(const QString &path, QString *error, int pages = 2)
+{
+    std::unique_ptr<platform::PageCanvas> canvas = platform::pdfCanvas(path);
+    canvas->setTextFont(QStringLiteral("DejaVu Sans"));
+    for (int page = 1; page <= pages; ++page) {
+        for (int line = 0; line < 40; ++line)
+            canvas->drawText(QStringLiteral("Page %1 line %2 of the list").arg(page).arg(line), 50,
+                             54 + line * 16, 0);
+        canvas->nextPage();
+    }
+    return canvas->finish(error);
+}
+
+// The names of a folder's entries.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                  | QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -98,6 +124,108 @@ private slots:
         QString error;
         QVERIFY(!canvas->finish(&error));
         QVERIFY2(error.contains(QStringLiteral("plain")), qPrintable(error));
+    }
+
+    // A PDF file is put in place whole: the old file goes only when the new
+    // one is complete, and a failed write leaves it byte for byte, with the
+    // system's reason and no other file beside it.
+    void oldFileStaysWhenTheWriteFails_data()
+    {
+        QTest::addColumn<qint64>("sizeLimit"); // 0: none
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("written") << qint64(0) << 2 << QString();
+        QTest::newRow("cut at the start") << qint64(100) << 2 << qt_error_string(EFBIG);
+        QTest::newRow("cut in the pages") << qint64(3000) << 2 << qt_error_string(EFBIG);
+        // (Qt then refuses the later pages.)
+        QTest::newRow("cut, many pages") << qint64(3000) << 40 << qt_error_string(EFBIG);
+    }
+    void oldFileStaysWhenTheWriteFails()
+    {
+        QFETCH(qint64, sizeLimit);
+        QFETCH(int, pages);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("list.pdf");
+        const QByteArray old = "the old list, which must stay when the new one fails";
+        QVERIFY(files::write(pdf, old));
+        QVERIFY(
+            QFile::setPermissions(pdf, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QString error;
+        bool printed = false;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (sizeLimit > 0)
+                limit.emplace(sizeLimit);
+            printed = printPages(pdf, &error, pages);
+        }
+        QCOMPARE(entries(dir.path()), QStringList{"list.pdf"});
+        if (reason.isEmpty()) {
+            QVERIFY2(printed, qPrintable(error));
+            QCOMPARE(pdfPages(pdf), 2);
+            QVERIFY(pdfText(pdf).contains("Page 2 line 39 of the list"));
+            // The new file keeps the old one's permissions.
+            QCOMPARE(QFileInfo(pdf).permissions() & 0x7077,
+                     QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        } else {
+            QVERIFY(!printed);
+            QVERIFY2(error.contains(pdf) && error.contains(reason), qPrintable(error));
+            QCOMPARE(files::read(pdf), old);
+        }
+    }
+
+    // A name that is not a regular file (a device, a folder) is never
+    // replaced nor written: the print is refused and says why.
+    void onlyARegularFileIsReplaced_data()
+    {
+        QTest::addColumn<QString>("target"); // "@" is the test's folder
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("device") << "/dev/full"
+                                << "it is not a regular file";
+        QTest::newRow("folder") << "@/folder.pdf"
+                                << "it is a folder";
+    }
+    void onlyARegularFileIsReplaced()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        target.replace("@", dir.path());
+        QVERIFY(QDir().mkpath(dir.filePath("folder.pdf")));
+        const QString folder = QFileInfo(target).absolutePath();
+        const QStringList before = entries(folder);
+        QString error;
+        QVERIFY(!printPages(target, &error));
+        QVERIFY2(error.contains(target) && error.contains(reason), qPrintable(error));
+        QCOMPARE(entries(folder), before);
+        QVERIFY(QFileInfo(target).exists() && !QFileInfo(target).isFile());
+    }
+
+    // File > Print to a file that cannot be written shows the list's
+    // message with the system's reason.
+    void failedWordListIsReported()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("words.sqlite");
+        QVERIFY(fixture::createDatabase(path, {{.word = "alpha", .meaning = "first"}}));
+        platform::Scripted scripted;
+        platform::ScriptedPrinting printing;
+        session::start(path);
+        const QString pdf = dir.filePath("list.pdf");
+        QVERIFY(files::write(pdf, "old"));
+        printing.makeCanvas = [&] { return platform::pdfCanvas(pdf); };
+        scripted.answers << platform::Answer::Action;
+        {
+            FileSizeLimit limit(200);
+            reports::printWordList();
+        }
+        session::end();
+        QCOMPARE(scripted.shown.size(), 2);
+        QVERIFY2(scripted.shown.last().startsWith("The word list could not be printed.")
+                     && scripted.shown.last().contains(qt_error_string(EFBIG)),
+                 qPrintable(scripted.shown.last()));
+        QCOMPARE(files::read(pdf), QByteArray("old"));
+        QCOMPARE(entries(dir.path()).filter("list.pdf"), QStringList{"list.pdf"});
     }
 
     // Every list ends with a page advance; the page it opens holds nothing and

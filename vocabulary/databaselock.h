@@ -26,10 +26,12 @@ public:
     static QString lockFilePath(const QString &databasePath);
 
     // Takes the lock of the database at path, giving up any lock held
-    // before. False, with kHeldElsewhere in *message, only when another
-    // running copy holds it. Where no lock file can be made (a read-only
-    // folder), the database is used without one, as it always was: true, and
-    // isHeld() stays false.
+    // before. False, with kHeldElsewhere in *message, when another running
+    // copy holds it; false, with a message that names the lock file and the
+    // reason, when the lock file is no file or is a leftover that cannot be
+    // removed. Where no lock file can be made (a read-only folder), the
+    // database is used without one, as it always was: true, and isHeld()
+    // stays false.
     bool take(const QString &databasePath, QString *message);
     // Gives the lock up (the file goes once no one in this program holds it).
     void release();
