@@ -419,6 +419,17 @@ void wndPreferences::btnSCancel_Action() { hide(); }
 
 bool wndPreferences::saveValues()
 {
+    // The settings file's new text (the default database and the keys) is
+    // written first, under its temporary name: when it cannot be written,
+    // nothing is stored and the window stays open.
+    settings::Values file = appPreferences(0, 0);
+    file.database = m_defaultName;
+    file.dataPath = m_defaultFolder;
+    file.keys = m_keys;
+    AppPreferencesWrite settingsFile;
+    if (!settingsFile.stage(file))
+        return false;
+
     const criteria::CheckValues v = checkValues();
     const savedcriteria::Snapshot before;
 
@@ -459,9 +470,18 @@ bool wndPreferences::saveValues()
     savedcriteria::setBoth(intSayIgnore, onOff(chkSetDiffWordAuto));
 
     QString message;
-    if (!savedcriteria::write(db, &message)) {
+    savedcriteria::StoredRow storedRow;
+    if (!savedcriteria::write(db, &message, &storedRow)) {
         before.restore();
         platform::msgBox(message);
+        return false;
+    }
+    // Only then does the settings file go into place. Should it not go, the
+    // row is put back as it stood, so that neither of the two changes.
+    if (!settingsFile.place()) {
+        if (!savedcriteria::restore(db, storedRow, &message))
+            platform::msgBox(message);
+        before.restore();
         return false;
     }
 
@@ -474,8 +494,7 @@ bool wndPreferences::saveValues()
     pDefaultDataPath = m_defaultFolder;
     pDefaultDatabase = m_defaultName;
 
-    // The keys take effect on their menu items at once, whatever becomes of
-    // the settings file.
+    // The keys take effect on their menu items.
     const QList<QString *> variables = keyVariables();
     const QList<QAction *> items = keyItems();
     for (int i = 0; i < variables.size(); ++i) {
@@ -484,7 +503,6 @@ bool wndPreferences::saveValues()
             setCommandKey(items[i], m_keys.value(i));
     }
 
-    saveAppPreferences(0, 0);
     platform::mainWindowLink().setScreenValues();
     return true;
 }
