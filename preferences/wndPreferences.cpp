@@ -3,6 +3,7 @@
 #include "app/filetypes.h"
 #include "app/globals.h"
 #include "app/menu.h"
+#include "app/settingsfile.h"
 #include "platform/controlbuilder.h"
 #include "platform/layout.h"
 #include "platform/mainwindowlink.h"
@@ -353,6 +354,10 @@ void wndPreferences::btnBrowse_Action()
         platform::msgBox(refusal);
         return;
     }
+    if (!settings::canStorePath(path)) {
+        platform::msgBox(settings::unstorablePathMessage(path));
+        return;
+    }
     fldDatabase->setPlainText(path);
 }
 
@@ -362,6 +367,13 @@ bool wndPreferences::checkDatabase()
         preferences::judgeDatabase(fldDatabase->toPlainText());
     if (!judged.refusal.isEmpty()) {
         msg = judged.refusal;
+        platform::msgBox(msg);
+        return false;
+    }
+    // The field turns a line or paragraph separator it shows into a line
+    // feed: what it gives back must still fit the settings file.
+    if (!settings::canStorePath(judged.folder + judged.name)) {
+        msg = settings::unstorablePathMessage(judged.folder + judged.name);
         platform::msgBox(msg);
         return false;
     }

@@ -537,6 +537,70 @@ private slots:
         QCOMPARE(scripted->dialogCalls.value(0).filter, QStringLiteral("sqlite (*.sqlite)"));
     }
 
+    // A path with a line break cannot go into the settings file, whose lines
+    // it would break: Browse refuses it and keeps the field as it was.
+    void browseRefusesALineBreak_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("LF in a folder") << "/w/new\nline/Lexorunda.sqlite";
+        QTest::newRow("CR in a folder") << "/w/carriage\rreturn/Lexorunda.sqlite";
+        QTest::newRow("CR LF in a folder") << "/w/a\r\nb/Lexorunda.sqlite";
+    }
+    void browseRefusesALineBreak()
+    {
+        QFETCH(QString, chosen);
+        wndPreferences *w = wndPreferences::instance();
+        w->show();
+        const QString before = w->fldDatabase->toPlainText();
+        scripted->chosenFiles << chosen;
+        w->btnBrowse->click();
+        QCOMPARE(scripted->shown,
+                 QStringList{"There cannot be a line break anywhere in the path to the default "
+                             "database (" + chosen + ")."});
+        QCOMPARE(w->fldDatabase->toPlainText(), before);
+        w->btnSOK->click();
+        QCOMPARE(scripted->shown.size(), 1);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(pDefaultDataPath, folder);
+        QCOMPARE(files::settingsValues(files::read(settings::filePath())).mid(2, 2),
+                 (QStringList{"Lexorunda.sqlite", folder}));
+    }
+
+    // The field shows a line or paragraph separator as a line break and gives
+    // it back as a line feed: OK refuses that too, and stores nothing.
+    void okRefusesALineBreakFromTheField_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("a paragraph separator")
+            << QString("/w/a") + QChar(QChar::ParagraphSeparator) + "b/Lexorunda.sqlite";
+        QTest::newRow("a line separator")
+            << QString("/w/a") + QChar(QChar::LineSeparator) + "b/Lexorunda.sqlite";
+    }
+    void okRefusesALineBreakFromTheField()
+    {
+        QFETCH(QString, chosen);
+        const QVariantList before = state();
+        const QByteArray settingsFile = files::read(settings::filePath());
+        const QString row = codes("*");
+        wndPreferences *w = wndPreferences::instance();
+        w->show();
+        scripted->chosenFiles << chosen;
+        w->btnBrowse->click();
+        QCOMPARE(scripted->shown, QStringList());
+        w->fldSeconds->setText("7");
+        w->btnSOK->click();
+        QString shownPath = chosen;
+        shownPath.replace(QChar(QChar::ParagraphSeparator), '\n');
+        shownPath.replace(QChar(QChar::LineSeparator), '\n');
+        QCOMPARE(scripted->shown,
+                 QStringList{"There cannot be a line break anywhere in the path to the default "
+                             "database (" + shownPath + ")."});
+        QVERIFY(w->isVisible());
+        QCOMPARE(state(), before);
+        QCOMPARE(files::read(settings::filePath()), settingsFile);
+        QCOMPARE(codes("*"), row);
+    }
+
     // Long values the window opened on are stored whole, not cut.
     void longValuesKeptWhole()
     {
