@@ -1,12 +1,13 @@
 #include "app/globals.h"
 #include "app/menu.h"
 #include "app/settingsfile.h"
-#include "app/wholefile.h"
+#include "app/stagedfile.h"
 #include "platform/errors.h"
 #include "platform/seams.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace globals {
 
@@ -47,12 +48,13 @@ QStringList currentKeys()
 
 using app::WriteResult;
 
-// The settings file is written whole, its folder made first: a failed write
-// leaves the old file as it was.
-WriteResult writeFile(const settings::Values &values, QString *error)
+// The settings file's new text goes under a temporary name of its own beside
+// it (its folder made first), synced to the disk, until it is put in place.
+WriteResult stageFile(app::StagedFile &file, const settings::Values &values, QString *error)
 {
     QDir().mkpath(settings::folderPath());
-    return app::writeWholeFile(settings::filePath(), settings::fileText(values), error);
+    return file.write(settings::filePath(), settings::temporaryName(), settings::fileText(values),
+                      error);
 }
 
 } // namespace
@@ -60,8 +62,9 @@ WriteResult writeFile(const settings::Values &values, QString *error)
 void createAppPreferences()
 {
     const settings::Values defaults;
+    app::StagedFile file;
     QString error;
-    switch (writeFile(defaults, &error)) {
+    switch (stageFile(file, defaults, &error)) {
     case WriteResult::NotOpened:
         platform::msgBox(QStringLiteral("Unable to write the prefrence file."));
         return;
@@ -70,6 +73,8 @@ void createAppPreferences()
     case WriteResult::Written:
         break;
     }
+    if (!file.place(&error))
+        throw platform::IOError(error);
     pTop = defaults.top;
     pLeft = defaults.left;
     pDefaultDatabase = pDatabase = defaults.database;
@@ -89,11 +94,18 @@ void getAppPreferences()
 {
     // A write killed before it ended may have left its temporary file.
     settings::removeLeftovers();
-    QFile file(settings::filePath());
-    if (!file.exists()) {
+    const QString path = settings::filePath();
+    const QFileInfo info(path);
+    if (!info.exists()) {
         createAppPreferences();
         return;
     }
+    // Only a regular file is read: opening a named pipe would wait for a
+    // writer for ever, and a folder or a device holds no settings.
+    if (!info.isFile())
+        throw platform::IOError(QStringLiteral("The preferences file is not a regular file: ")
+                                + QDir::toNativeSeparators(path));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw platform::IOError(file.errorString());
     // Only the first 28 lines matter; a settings file is a few hundred bytes,
@@ -114,7 +126,7 @@ void getAppPreferences()
     applyShortcuts(values.keys);
 }
 
-void saveAppPreferences(qint64 top, qint64 left)
+settings::Values appPreferences(qint64 top, qint64 left)
 {
     settings::Values values;
     values.top = top != 0 ? top : pTop;
@@ -122,23 +134,51 @@ void saveAppPreferences(qint64 top, qint64 left)
     values.database = pDefaultDatabase;
     values.dataPath = pDefaultDataPath;
     values.keys = currentKeys();
+    return values;
+}
+
+void saveAppPreferences(qint64 top, qint64 left)
+{
+    AppPreferencesWrite write;
+    if (write.stage(appPreferences(top, left)))
+        write.place();
+}
+
+AppPreferencesWrite::AppPreferencesWrite() : m_file(std::make_unique<app::StagedFile>()) {}
+
+AppPreferencesWrite::~AppPreferencesWrite() = default;
+
+bool AppPreferencesWrite::stage(const settings::Values &values)
+{
     QString error;
-    switch (writeFile(values, &error)) {
+    switch (stageFile(*m_file, values, &error)) {
     case WriteResult::NotOpened:
         platform::msgBox(QStringLiteral("Unable to write the preference file."));
-        return;
+        return false;
     case WriteResult::NotWritten:
         platform::msgBox(QStringLiteral("Error writing the preferences file (IOException)."));
-        return;
+        return false;
     case WriteResult::Written:
         break;
     }
+    m_values = values;
+    return true;
+}
+
+bool AppPreferencesWrite::place()
+{
+    QString error;
+    if (!m_file->place(&error)) {
+        platform::msgBox(QStringLiteral("Error writing the preferences file (IOException)."));
+        return false;
+    }
     try {
-        applyShortcuts(values.keys);
+        applyShortcuts(m_values.keys);
     } catch (const platform::MissingObjectError &) {
         platform::msgBox(
             QStringLiteral("Error writing the preferences file (nilobjectexpression)."));
     }
+    return true;
 }
 
 } // namespace globals

@@ -1,12 +1,18 @@
 #pragma once
 // The application-wide state: 99 variables reached by name from every part of
-// the program, plus the three operations that keep the settings file.
+// the program, plus the operations that keep the settings file.
+#include "app/settingsfile.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <memory>
+
+namespace app {
+class StagedFile;
+}
 
 namespace globals {
 
@@ -95,5 +101,32 @@ inline QString msg;
 void createAppPreferences();
 void getAppPreferences();
 void saveAppPreferences(qint64 top, qint64 left);
+
+// The values saveAppPreferences writes for these top and left (a top of 0
+// keeps the stored position) and the variables as they stand.
+settings::Values appPreferences(qint64 top, qint64 left);
+
+// saveAppPreferences in two steps, for a store that changes the settings file
+// together with something else: stage writes the file's new text under its
+// temporary name, place puts it in place and gives the menu items its keys.
+// Until then the file is as it was; one dropped unplaced leaves no temporary.
+class AppPreferencesWrite {
+public:
+    AppPreferencesWrite();
+    ~AppPreferencesWrite();
+    AppPreferencesWrite(const AppPreferencesWrite &) = delete;
+    AppPreferencesWrite &operator=(const AppPreferencesWrite &) = delete;
+
+    // False, after the message saveAppPreferences shows, when the file
+    // cannot be written.
+    bool stage(const settings::Values &values);
+    // False, after "Error writing the preferences file (IOException).", when
+    // it cannot be put in place; the file is then as it was.
+    bool place();
+
+private:
+    std::unique_ptr<app::StagedFile> m_file;
+    settings::Values m_values;
+};
 
 } // namespace globals

@@ -1,4 +1,5 @@
 #include "app/settingsfile.h"
+#include "app/stagedfile.h"
 #include "app/textutil.h"
 #include "platform/seams.h"
 
@@ -6,28 +7,67 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 namespace settings {
 
+namespace {
+
+QString fileName() { return QLatin1String(kIdentifier) + QStringLiteral(".xml"); }
+
+const QString kTemporaryMark = QStringLiteral(".unfinished-write-");
+
+} // namespace
+
 QString folderPath() { return platform::folders().path(platform::Folder::AppData); }
 
-QString filePath()
+QString filePath() { return QDir(folderPath()).filePath(fileName()); }
+
+QString temporaryName()
 {
-    return QDir(folderPath()).filePath(QLatin1String(kIdentifier) + QStringLiteral(".xml"));
+    return fileName() + kTemporaryMark
+           + QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16,
+                                      QLatin1Char('0'));
+}
+
+bool isTemporaryName(const QString &name)
+{
+    static const QRegularExpression temporary(
+        QStringLiteral("^%1%2[0-9a-f]{16}$")
+            .arg(QRegularExpression::escape(fileName()), QRegularExpression::escape(kTemporaryMark)));
+    return temporary.match(name).hasMatch();
 }
 
 void removeLeftovers()
 {
-    const QString name = QLatin1String(kIdentifier) + QStringLiteral(".xml");
-    static const QRegularExpression leftover(QStringLiteral("^%1\\.?[A-Za-z0-9]{6}$")
-                                                 .arg(QRegularExpression::escape(name)));
+    // A write goes beside the file it replaces: where a symbolic link lies in
+    // the file's place, beside the file the link leads to.
+    QStringList folders = {QDir(folderPath()).absolutePath()};
+    const QString linkedFolder = QFileInfo(app::finalTarget(filePath())).absolutePath();
+    if (!folders.contains(linkedFolder))
+        folders << linkedFolder;
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-60);
-    const QFileInfoList candidates =
-        QDir(folderPath()).entryInfoList({name + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
-    for (const QFileInfo &file : candidates)
-        if (leftover.match(file.fileName()).hasMatch() && file.lastModified().toUTC() < before)
-            QFile::remove(file.filePath());
+    for (const QString &folder : std::as_const(folders)) {
+        const QFileInfoList candidates =
+            QDir(folder).entryInfoList({fileName() + kTemporaryMark + QLatin1Char('*')},
+                                       QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+        for (const QFileInfo &file : candidates)
+            if (isTemporaryName(file.fileName()) && file.lastModified().toUTC() < before)
+                QFile::remove(file.filePath());
+    }
+}
+
+bool canStorePath(const QString &path)
+{
+    return !path.contains(QLatin1Char('\r')) && !path.contains(QLatin1Char('\n'));
+}
+
+QString unstorablePathMessage(const QString &path)
+{
+    return QStringLiteral("There cannot be a line break anywhere in the path to the default "
+                          "database (")
+           + path + QStringLiteral(").");
 }
 
 const QStringList &keyNames()

@@ -14,12 +14,30 @@ inline constexpr char kIdentifier[] = "com.orvane.lexorunda";
 QString folderPath();
 QString filePath();
 
-// Removes the temporary file that a write of the settings file leaves beside
-// it when the program is killed during the write (QSaveFile's "<file
-// name>.XXXXXX", six letters or digits), once it is a minute old: a younger
-// one may belong to a write of another copy of the program under way. Other
-// files are left alone.
+// A fresh name for the temporary file that a write of the settings file goes
+// through before it is put in place: the file's name, ".unfinished-write-"
+// and 16 random hexadecimal digits (0-9, a-f).
+QString temporaryName();
+
+// Whether a file name is of exactly the form temporaryName() gives.
+bool isTemporaryName(const QString &name);
+
+// Removes the temporary files that writes of the settings file leave when the
+// program is killed during a write: the files of exactly the form
+// temporaryName() gives, in the settings folder (and in the folder of the
+// file a symbolic link in its place leads to), once they are a minute old: a
+// younger one may belong to a write of another copy of the program under
+// way. Nothing else is ever touched.
 void removeLeftovers();
+
+// Whether a database's path can be stored in the settings file and read back
+// the same: the file ends its lines at a carriage return or a line feed, so a
+// path (folder and file name) that holds either cannot be stored.
+bool canStorePath(const QString &path);
+
+// The message shown when a database is not made the default because its path
+// cannot be stored.
+QString unstorablePathMessage(const QString &path);
 
 struct Values {
     qint64 top = 50;

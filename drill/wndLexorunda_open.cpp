@@ -58,19 +58,30 @@ void checkFont(const fonts::Check &check)
         platform::msgBox(message);
 }
 
+enum class DefaultAnswer { Made, Declined, Refused };
+
 // The default-database question about a chosen file. "Yes please" makes it
 // the default and writes the settings file; "No thanks" makes it the
-// database in use only. Returns whether the answer was "Yes please".
-bool askDefault(const opening::Chosen &chosen)
+// database in use only. A file whose path the settings file cannot hold is
+// refused as the default with a message, and is the database in use only;
+// the stored default and the settings file stay as they were.
+DefaultAnswer askDefault(const opening::Chosen &chosen)
 {
     pDatabase = chosen.name;
     pDataPath = chosen.folder;
     if (platform::question(opening::kDefaultQuestion) != platform::Answer::Action)
-        return false;
+        return DefaultAnswer::Declined;
+    const QString path = chosen.folder + chosen.name;
+    if (!settings::canStorePath(path)) {
+        platform::msgBox(settings::unstorablePathMessage(path)
+                         + QStringLiteral("\r\rIt is used for this session only and is not "
+                                          "your default database."));
+        return DefaultAnswer::Refused;
+    }
     pDefaultDatabase = chosen.name;
     pDefaultDataPath = chosen.folder;
     saveAppPreferences(0, 0);
-    return true;
+    return DefaultAnswer::Made;
 }
 
 QString chooseDatabase(const QString &title, const QString &startChild)
@@ -137,7 +148,7 @@ bool wndLexorunda::openLexorunda()
         file = chooseDatabase(opening::kLocateTitle, opening::kLocateFolder);
         if (file.isEmpty())
             return false;
-        if (!askDefault(opening::split(file))) {
+        if (askDefault(opening::split(file)) == DefaultAnswer::Declined) {
             // "No thanks" at the start clears the stored default.
             pDefaultDatabase = pDefaultDataPath = opening::kNotSet;
             saveAppPreferences(0, 0);

@@ -199,44 +199,14 @@ QStringList columns()
     return names;
 }
 
-bool write(const QSqlDatabase &db, QString *message)
+namespace {
+
+// Runs a prepared UPDATE of the codes row with its values bound, the row's key
+// last; false with the message to show when the engine refuses or no row
+// changed.
+bool updateRow(const QSqlDatabase &db, const QStringList &assignments, const QVariantList &values,
+               const QVariant &key, QString *message)
 {
-    app::Transaction transaction(db);
-    if (!transaction.begin(message))
-        return false;
-
-    QSqlQuery first(db);
-    first.setForwardOnly(true);
-    if (!first.exec(QStringLiteral("SELECT dbSequenceCode FROM codes LIMIT 1"))) {
-        *message = app::engineMessage(first.lastError());
-        return false;
-    }
-    if (!first.next()) {
-        const QSqlError error = first.lastError();
-        *message = error.isValid() ? app::engineMessage(error) : noPreferencesMessage();
-        return false;
-    }
-    const QVariant key = first.value(0);
-    first.finish();
-
-    // Only the program's own column names stand in the statement; every value
-    // is bound.
-    QStringList assignments;
-    QVariantList values;
-    for (const AnyLink &any : kLinks)
-        std::visit(
-            [&](const auto &link) {
-                const auto &value = (link.session && link.written == Written::Session)
-                                        ? *link.session
-                                        : *link.saved;
-                // A value with one copy only (the language name) is written
-                // only when it says something.
-                if (!link.session && isUnset(value))
-                    return;
-                assignments << QLatin1String(link.column) + QStringLiteral(" = ?");
-                values << asText(value);
-            },
-            any);
     QSqlQuery update(db);
     if (!update.prepare(QStringLiteral("UPDATE codes SET ") + assignments.join(QStringLiteral(", "))
                         + QStringLiteral(" WHERE dbSequenceCode = ?"))) {
@@ -256,6 +226,94 @@ bool write(const QSqlDatabase &db, QString *message)
         *message = noPreferencesMessage();
         return false;
     }
+    return true;
+}
+
+// Reads the table's columns of the row with this key as the engine holds them.
+bool readRow(const QSqlDatabase &db, const QVariant &key, StoredRow *row, QString *message)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT ") + columns().join(QStringLiteral(", "))
+                       + QStringLiteral(" FROM codes WHERE dbSequenceCode = ?"))) {
+        *message = app::engineMessage(query.lastError());
+        return false;
+    }
+    query.addBindValue(key);
+    if (!query.exec()) {
+        *message = app::engineMessage(query.lastError());
+        return false;
+    }
+    if (!query.next()) {
+        const QSqlError error = query.lastError();
+        *message = error.isValid() ? app::engineMessage(error) : noPreferencesMessage();
+        return false;
+    }
+    row->key = key;
+    row->values.clear();
+    for (int i = 0; i < query.record().count(); ++i)
+        row->values << query.value(i);
+    query.finish();
+    return true;
+}
+
+} // namespace
+
+bool write(const QSqlDatabase &db, QString *message, StoredRow *before)
+{
+    app::Transaction transaction(db);
+    if (!transaction.begin(message))
+        return false;
+
+    QSqlQuery first(db);
+    first.setForwardOnly(true);
+    if (!first.exec(QStringLiteral("SELECT dbSequenceCode FROM codes LIMIT 1"))) {
+        *message = app::engineMessage(first.lastError());
+        return false;
+    }
+    if (!first.next()) {
+        const QSqlError error = first.lastError();
+        *message = error.isValid() ? app::engineMessage(error) : noPreferencesMessage();
+        return false;
+    }
+    const QVariant key = first.value(0);
+    first.finish();
+    if (before && !readRow(db, key, before, message))
+        return false;
+
+    // Only the program's own column names stand in the statement; every value
+    // is bound.
+    QStringList assignments;
+    QVariantList values;
+    for (const AnyLink &any : kLinks)
+        std::visit(
+            [&](const auto &link) {
+                const auto &value = (link.session && link.written == Written::Session)
+                                        ? *link.session
+                                        : *link.saved;
+                // A value with one copy only (the language name) is written
+                // only when it says something.
+                if (!link.session && isUnset(value))
+                    return;
+                assignments << QLatin1String(link.column) + QStringLiteral(" = ?");
+                values << asText(value);
+            },
+            any);
+    if (!updateRow(db, assignments, values, key, message))
+        return false;
+    return transaction.commit(message);
+}
+
+bool restore(const QSqlDatabase &db, const StoredRow &row, QString *message)
+{
+    app::Transaction transaction(db);
+    if (!transaction.begin(message))
+        return false;
+    QStringList assignments;
+    for (const QString &column : columns())
+        assignments << column + QStringLiteral(" = ?");
+    if (!updateRow(db, assignments, row.values, row.key, message))
+        return false;
     return transaction.commit(message);
 }
 

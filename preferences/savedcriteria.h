@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 
 namespace savedcriteria {
@@ -57,14 +58,28 @@ void setBoth(QString &session, const QString &value);
 // The columns of the codes row that the table describes, in table order.
 QStringList columns();
 
+// The columns of the codes row that the table describes, exactly as the
+// engine holds them (their types and NULLs too), with the row's key.
+struct StoredRow {
+    QVariant key;        // the row's dbSequenceCode
+    QVariantList values; // in the order of columns()
+};
+
 // Writes the criteria into the first codes row: one bound UPDATE keyed by its
 // dbSequenceCode, in one transaction. Each column takes the session copy,
 // except dbDirection, which takes the saved copy (no window edits it), and
 // dbLanguageName, which takes pLanguageName and is left alone when that is
 // empty. Values go in as text: flags "1"/"0", numbers in decimal digits.
 // Returns false with the message to show when the engine refuses, when there
-// is no row or when no row changed; the row is then as it was.
-bool write(const QSqlDatabase &db, QString *message);
+// is no row or when no row changed; the row is then as it was. With before,
+// the row's values as they stood are read into it in the same transaction,
+// so that restore can put them back should the store have to be undone.
+bool write(const QSqlDatabase &db, QString *message, StoredRow *before = nullptr);
+
+// Puts a row that write read back as it was: one bound UPDATE keyed by its
+// dbSequenceCode, in one transaction. Returns false with the message to show
+// when the engine refuses or no row changed; the row is then as it was.
+bool restore(const QSqlDatabase &db, const StoredRow &row, QString *message);
 
 // Both copies of every criterion and the language name as they stand, to be
 // put back when a store is refused half-way.

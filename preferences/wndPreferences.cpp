@@ -3,6 +3,7 @@
 #include "app/filetypes.h"
 #include "app/globals.h"
 #include "app/menu.h"
+#include "app/settingsfile.h"
 #include "platform/controlbuilder.h"
 #include "platform/layout.h"
 #include "platform/mainwindowlink.h"
@@ -353,6 +354,10 @@ void wndPreferences::btnBrowse_Action()
         platform::msgBox(refusal);
         return;
     }
+    if (!settings::canStorePath(path)) {
+        platform::msgBox(settings::unstorablePathMessage(path));
+        return;
+    }
     fldDatabase->setPlainText(path);
 }
 
@@ -362,6 +367,13 @@ bool wndPreferences::checkDatabase()
         preferences::judgeDatabase(fldDatabase->toPlainText());
     if (!judged.refusal.isEmpty()) {
         msg = judged.refusal;
+        platform::msgBox(msg);
+        return false;
+    }
+    // The field turns a line or paragraph separator it shows into a line
+    // feed: what it gives back must still fit the settings file.
+    if (!settings::canStorePath(judged.folder + judged.name)) {
+        msg = settings::unstorablePathMessage(judged.folder + judged.name);
         platform::msgBox(msg);
         return false;
     }
@@ -419,6 +431,17 @@ void wndPreferences::btnSCancel_Action() { hide(); }
 
 bool wndPreferences::saveValues()
 {
+    // The settings file's new text (the default database and the keys) is
+    // written first, under its temporary name: when it cannot be written,
+    // nothing is stored and the window stays open.
+    settings::Values file = appPreferences(0, 0);
+    file.database = m_defaultName;
+    file.dataPath = m_defaultFolder;
+    file.keys = m_keys;
+    AppPreferencesWrite settingsFile;
+    if (!settingsFile.stage(file))
+        return false;
+
     const criteria::CheckValues v = checkValues();
     const savedcriteria::Snapshot before;
 
@@ -459,9 +482,18 @@ bool wndPreferences::saveValues()
     savedcriteria::setBoth(intSayIgnore, onOff(chkSetDiffWordAuto));
 
     QString message;
-    if (!savedcriteria::write(db, &message)) {
+    savedcriteria::StoredRow storedRow;
+    if (!savedcriteria::write(db, &message, &storedRow)) {
         before.restore();
         platform::msgBox(message);
+        return false;
+    }
+    // Only then does the settings file go into place. Should it not go, the
+    // row is put back as it stood, so that neither of the two changes.
+    if (!settingsFile.place()) {
+        if (!savedcriteria::restore(db, storedRow, &message))
+            platform::msgBox(message);
+        before.restore();
         return false;
     }
 
@@ -474,8 +506,7 @@ bool wndPreferences::saveValues()
     pDefaultDataPath = m_defaultFolder;
     pDefaultDatabase = m_defaultName;
 
-    // The keys take effect on their menu items at once, whatever becomes of
-    // the settings file.
+    // The keys take effect on their menu items.
     const QList<QString *> variables = keyVariables();
     const QList<QAction *> items = keyItems();
     for (int i = 0; i < variables.size(); ++i) {
@@ -484,7 +515,6 @@ bool wndPreferences::saveValues()
             setCommandKey(items[i], m_keys.value(i));
     }
 
-    saveAppPreferences(0, 0);
     platform::mainWindowLink().setScreenValues();
     return true;
 }

@@ -125,6 +125,20 @@ int printPages(const QStringList &args)
     return canvas->finish(nullptr) ? 0 : 1;
 }
 
+// staged FOLDER: writes the settings file's new text under its temporary
+// name, says "staged" and waits there to be killed, before it is put in place.
+int stageSettings(const QStringList &args)
+{
+    platform::Scripted scripted;
+    scripted.appData = args.value(0);
+    AppPreferencesWrite write;
+    if (!write.stage(settingsValues(1)))
+        return 1;
+    worker::say("staged");
+    QThread::sleep(60);
+    return 0;
+}
+
 int work(const QStringList &args)
 {
     const QString job = args.value(0);
@@ -136,6 +150,8 @@ int work(const QStringList &args)
         return rewriteSettings(args.mid(1));
     if (job == "print")
         return printPages(args.mid(1));
+    if (job == "staged")
+        return stageSettings(args.mid(1));
     return 2;
 }
 
@@ -321,6 +337,48 @@ private slots:
         QCOMPARE(left.size(), 2);
         QVERIFY2(left.filter(QRegularExpression("^list\\.pdf\\.lexorunda-print-\\w+$")).size() == 1,
                  qPrintable(left.join(' ')));
+    }
+
+    // Killed after the new text was written under its temporary name, the
+    // program leaves that file behind; once it is two minutes old the next
+    // start removes it, and nothing else: the settings file and a user's own
+    // files named like it stay as they were.
+    void leftoverOfAKilledWrite()
+    {
+        const QDir appData(folder.filePath("leftover"));
+        const QString name = QLatin1String(settings::kIdentifier) + ".xml";
+        const QByteArray old = settings::fileText(settingsValues(0));
+        QVERIFY(files::write(appData.filePath(name), old));
+        const QStringList users = {name + ".backup", "com.orvane.lexorunda.xmlbackup",
+                                   name + ".old001"};
+        for (const QString &file : users)
+            QVERIFY(files::write(appData.filePath(file), "a user's own file"));
+        auto process = worker::start({"staged", appData.path()});
+        QVERIFY(process);
+        QVERIFY(worker::waitForLine(*process, "staged"));
+        worker::kill(*process);
+
+        QStringList kept = users + QStringList{name};
+        kept.sort();
+        QStringList after = appData.entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(after.size(), kept.size() + 1); // the temporary is there
+        for (const QString &file : std::as_const(after)) {
+            QFile f(appData.filePath(file));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-120),
+                                  QFileDevice::FileModificationTime));
+        }
+
+        platform::Scripted scripted;
+        scripted.appData = appData.path();
+        getAppPreferences();
+        after = appData.entryList(QDir::Files | QDir::Hidden);
+        after.sort();
+        QCOMPARE(after, kept);
+        QCOMPARE(files::read(appData.filePath(name)), old);
+        for (const QString &file : users)
+            QCOMPARE(files::read(appData.filePath(file)), QByteArray("a user's own file"));
+        QCOMPARE(pDefaultDatabase, settingsValues(0).database);
     }
 };
 

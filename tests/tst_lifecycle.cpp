@@ -11,6 +11,7 @@
 #include "platform/doubles/scripted.h"
 #include "support/files.h"
 #include "support/fixture.h"
+#include "support/pipewatch.h"
 #include "support/session.h"
 #include "support/testmain.h"
 
@@ -148,29 +149,46 @@ private slots:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("heading");
         QTest::newRow("settings file unreadable") << "settings" << lifecycle::kIOHeading;
+        QTest::newRow("settings file a named pipe") << "pipe" << lifecycle::kIOHeading;
         QTest::newRow("no Documents folder") << "documents" << lifecycle::kNilObjectHeading;
     }
     void globalErrors()
     {
         QFETCH(QString, failure);
         QFETCH(QString, heading);
+        std::unique_ptr<PipeWatch> pipe;
         if (failure == "settings") {
             // A folder where the file should be cannot be read as one.
             QVERIFY(QDir().mkpath(settings::filePath()));
+        } else if (failure == "pipe") {
+            // Nor can a named pipe, which would keep the start waiting for a
+            // writer for ever.
+            QVERIFY(QDir().mkpath(settings::folderPath()));
+            pipe = std::make_unique<PipeWatch>(settings::filePath());
+            QVERIFY(pipe->made());
         } else {
             scripted->documents.clear(); // and no stored database: it must be located
         }
         w->move(400, 300);
         w->openWindow();
+        if (pipe)
+            QVERIFY2(!pipe->openedToRead(), "the named pipe was opened to be read");
         QCOMPARE(scripted->shown.size(), 1);
         QVERIFY2(scripted->shown.first().startsWith(heading + "\r\n\r\n"),
                  qPrintable(scripted->shown.first()));
         QVERIFY(scripted->shown.first().endsWith(")"));
         QVERIFY(scripted->dialogCalls.isEmpty());
         QVERIFY(!bolFlashOpen);
-        QCOMPARE(w->bolSettingsUnreadable, failure == "settings");
-        if (failure == "settings")
+        QCOMPARE(w->bolSettingsUnreadable, failure != "documents");
+        if (failure != "documents")
             QCOMPARE(w->pos(), QPoint(400, 300)); // not placed
+        if (pipe) {
+            // The shut-down leaves the pipe alone too.
+            QVERIFY(platform::MenuDispatch::instance().choose(n::mQuit));
+            QCOMPARE(scripted->quitCodes, QList<int>{0});
+            QVERIFY(!QFileInfo(settings::filePath()).isFile());
+            QVERIFY(!pipe->openedToRead());
+        }
     }
 
     // --- the shut-down

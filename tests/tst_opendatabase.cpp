@@ -243,6 +243,57 @@ private slots:
         }
     }
 
+    // A database whose path holds a line break opens, but "Yes please" does
+    // not make it the default: the settings file, whose lines it would
+    // break, and the stored default stay as they were, and a message says
+    // why. At the start the refusal does not clear the stored default either.
+    void unstorablePathIsNotMadeTheDefault_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::addColumn<QString>("folder"); // under the test's root
+        QTest::addColumn<QString>("name");
+        QTest::newRow("menu, LF in the folder") << false << "new\nline" << "words.sqlite";
+        QTest::newRow("menu, CR in the folder") << false << "carriage\rreturn" << "words.sqlite";
+        QTest::newRow("menu, CR in the file name") << false << "plain" << "wo\rrds.sqlite";
+        QTest::newRow("start, CR LF in the folder") << true << "a\r\nb" << "words.sqlite";
+        QTest::newRow("start, LF ending the file name") << true << "plain" << "words.sqlite\n";
+    }
+    void unstorablePathIsNotMadeTheDefault()
+    {
+        QFETCH(bool, atStart);
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        const QString chosen = scripted->root.filePath(folder) + "/" + name;
+        QVERIFY(fixture::createDatabase(chosen, kThreeWords));
+        QVERIFY(QFileInfo(chosen).isFile());
+        if (atStart)
+            writeSettings("gone.sqlite", dataFolder());
+        else
+            startWith("words.sqlite");
+        const QByteArray before = files::read(settings::filePath());
+        const QString defaultName = atStart ? "gone.sqlite" : "words.sqlite";
+        scripted->chosenFiles << chosen;
+        scripted->answers << platform::Answer::Action;
+
+        if (atStart)
+            w->openWindow();
+        else
+            QVERIFY(platform::MenuDispatch::instance().choose(n::mOpendatabase));
+
+        const QString native = QDir::toNativeSeparators(chosen);
+        QCOMPARE(scripted->shown,
+                 (QStringList{opening::kDefaultQuestion,
+                              "There cannot be a line break anywhere in the path to the default "
+                              "database (" + native + ").\r\rIt is used for this session only "
+                              "and is not your default database."}));
+        QCOMPARE(files::read(settings::filePath()), before);
+        QCOMPARE((QStringList{pDefaultDatabase, pDefaultDataPath}),
+                 (QStringList{defaultName, dataFolder()}));
+        QVERIFY(bolFlashOpen && db.isOpen());
+        QCOMPARE(pDataPath + pDatabase, native);
+        QCOMPARE(intNumberOfWords, 2);
+    }
+
     // Pending changes are offered for saving first; when they could not be
     // written, the old database stays open with them and nothing else runs.
     void pendingChangesStayWithTheirDatabase_data()

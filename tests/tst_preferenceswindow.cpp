@@ -15,6 +15,7 @@
 #include "preferences/wndPreferences.h"
 #include "support/criteriacases.h"
 #include "support/files.h"
+#include "support/filesizelimit.h"
 #include "support/fixture.h"
 #include "support/session.h"
 #include "support/testmain.h"
@@ -379,7 +380,10 @@ private slots:
     }
 
     // A refused OK changes nothing: no variable, no menu shortcut, no
-    // settings file, no row; nor does Cancel afterwards.
+    // settings file, no row; nor does Cancel afterwards. The settings file
+    // and the row go together: when the file cannot be written (its folder
+    // cannot be made, the disk is full) nothing is stored, and when it cannot
+    // be put in place after the row was stored, the row is put back.
     void refusedOkChangesNothing_data()
     {
         QTest::addColumn<QString>("refusal");
@@ -391,14 +395,28 @@ private slots:
                                << "The keyboard shortcut q is already being used. Please "
                                   "select another.";
         QTest::newRow("the engine") << "engine" << "locked";
+        QTest::newRow("an unwritable settings folder")
+            << "folder" << "Unable to write the preference file.";
+        QTest::newRow("a full disk") << "disk"
+                                     << "Error writing the preferences file (IOException).";
+        QTest::newRow("the settings file not put in place")
+            << "placement" << "Error writing the preferences file (IOException).";
     }
     void refusedOkChangesNothing()
     {
         QFETCH(QString, refusal);
+        const QString settingsPath = settings::filePath();
+        if (refusal == "placement") {
+            // A folder in the file's place: a new file cannot be renamed over it.
+            QVERIFY(QFile::remove(settingsPath));
+            QVERIFY(QDir().mkpath(settingsPath));
+        }
         const QVariantList before = state();
         const QStringList shortcuts = menuShortcuts();
-        const QByteArray settingsFile = files::read(settings::filePath());
+        const QByteArray settingsFile = files::read(settingsPath);
         const QString row = codes("*");
+        // Refused only after the checks, the database and the keys passed.
+        const bool late = refusal != "check" && refusal != "database" && refusal != "key";
 
         wndPreferences *w = wndPreferences::instance();
         w->show();
@@ -416,22 +434,38 @@ private slots:
             for (QCheckBox *box : {w->chkNoun, w->chkAdj, w->chkOther, w->chkVerb, w->chkPrep,
                                    w->chkGram, w->chkStem})
                 box->setChecked(false);
-        if (refusal != "engine")
+        if (!late)
             w->fNextWord->setText("q");
         if (refusal == "engine")
             QVERIFY(QSqlQuery(db).exec("CREATE TRIGGER no BEFORE UPDATE ON codes BEGIN "
                                        "SELECT RAISE(ABORT, 'locked'); END"));
-        w->btnSOK->click();
+        if (refusal == "folder") {
+            // A folder under a regular file can never be made, even for root.
+            const QString blocker = scripted->root.filePath("blocker");
+            QVERIFY(files::write(blocker, "x"));
+            scripted->appData = blocker + "/config";
+        }
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (refusal == "disk")
+                limit = std::make_unique<FileSizeLimit>(64);
+            w->btnSOK->click();
+        }
         QTEST(scripted->shown.join('|'), "message");
         QVERIFY(w->isVisible());
         if (refusal == "key") {
             QCOMPARE(w->TabPanel1->currentIndex(), 3);
             QCOMPARE(w->focusWidget(), w->fNextWord);
         }
+        // No temporary of the settings file is left beside it.
+        QCOMPARE(QDir(QFileInfo(settingsPath).path())
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QFileInfo(settingsPath).fileName()});
+        QCOMPARE(QFileInfo(settingsPath).isDir(), refusal == "placement");
         for (int pass = 0; pass < 2; ++pass) {
             QCOMPARE(state(), before);
             QCOMPARE(menuShortcuts(), shortcuts);
-            QCOMPARE(files::read(settings::filePath()), settingsFile);
+            QCOMPARE(files::read(settingsPath), settingsFile);
             QCOMPARE(codes("*"), row);
             QCOMPARE(screenValuesCalls, 0);
             w->btnSCancel->click(); // and Cancel keeps nothing of it either
@@ -501,6 +535,70 @@ private slots:
                                               "the database (/w/a,b/Lexorunda.sqlite)."});
         QCOMPARE(w->fldDatabase->toPlainText(), before);
         QCOMPARE(scripted->dialogCalls.value(0).filter, QStringLiteral("sqlite (*.sqlite)"));
+    }
+
+    // A path with a line break cannot go into the settings file, whose lines
+    // it would break: Browse refuses it and keeps the field as it was.
+    void browseRefusesALineBreak_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("LF in a folder") << "/w/new\nline/Lexorunda.sqlite";
+        QTest::newRow("CR in a folder") << "/w/carriage\rreturn/Lexorunda.sqlite";
+        QTest::newRow("CR LF in a folder") << "/w/a\r\nb/Lexorunda.sqlite";
+    }
+    void browseRefusesALineBreak()
+    {
+        QFETCH(QString, chosen);
+        wndPreferences *w = wndPreferences::instance();
+        w->show();
+        const QString before = w->fldDatabase->toPlainText();
+        scripted->chosenFiles << chosen;
+        w->btnBrowse->click();
+        QCOMPARE(scripted->shown,
+                 QStringList{"There cannot be a line break anywhere in the path to the default "
+                             "database (" + chosen + ")."});
+        QCOMPARE(w->fldDatabase->toPlainText(), before);
+        w->btnSOK->click();
+        QCOMPARE(scripted->shown.size(), 1);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(pDefaultDataPath, folder);
+        QCOMPARE(files::settingsValues(files::read(settings::filePath())).mid(2, 2),
+                 (QStringList{"Lexorunda.sqlite", folder}));
+    }
+
+    // The field shows a line or paragraph separator as a line break and gives
+    // it back as a line feed: OK refuses that too, and stores nothing.
+    void okRefusesALineBreakFromTheField_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("a paragraph separator")
+            << QString("/w/a") + QChar(QChar::ParagraphSeparator) + "b/Lexorunda.sqlite";
+        QTest::newRow("a line separator")
+            << QString("/w/a") + QChar(QChar::LineSeparator) + "b/Lexorunda.sqlite";
+    }
+    void okRefusesALineBreakFromTheField()
+    {
+        QFETCH(QString, chosen);
+        const QVariantList before = state();
+        const QByteArray settingsFile = files::read(settings::filePath());
+        const QString row = codes("*");
+        wndPreferences *w = wndPreferences::instance();
+        w->show();
+        scripted->chosenFiles << chosen;
+        w->btnBrowse->click();
+        QCOMPARE(scripted->shown, QStringList());
+        w->fldSeconds->setText("7");
+        w->btnSOK->click();
+        QString shownPath = chosen;
+        shownPath.replace(QChar(QChar::ParagraphSeparator), '\n');
+        shownPath.replace(QChar(QChar::LineSeparator), '\n');
+        QCOMPARE(scripted->shown,
+                 QStringList{"There cannot be a line break anywhere in the path to the default "
+                             "database (" + shownPath + ")."});
+        QVERIFY(w->isVisible());
+        QCOMPARE(state(), before);
+        QCOMPARE(files::read(settings::filePath()), settingsFile);
+        QCOMPARE(codes("*"), row);
     }
 
     // Long values the window opened on are stored whole, not cut.

@@ -287,6 +287,49 @@ private slots:
         QCOMPARE(fixture::rowsAsText(path, "SELECT * FROM codes"), before);
     }
 
+    // A row that write read goes back exactly as it stood, each value with
+    // its own type (text, integer, real, NULL), whatever the write made of it.
+    void restorePutsTheRowBack()
+    {
+        QVERIFY(fixture::createDatabase(path, {fixture::Word{}},
+                                        {{"dbSeconds", "12a"}, {"dbLanguageName", "Greek"}}));
+        QSqlDatabase db = fixture::open(path);
+        QVERIFY(QSqlQuery(db).exec("UPDATE codes SET dbHighDiff = 4, dbFontOfForeign = NULL, "
+                                   "dbSizeOfForeign = 2.5, dbVersion = 7"));
+        QStringList typed;
+        for (const QString &column : savedcriteria::columns() + QStringList{"dbVersion"})
+            typed << "typeof(" + column + ") || ':' || quote(" + column + ")";
+        const QString select = "SELECT " + typed.join(", ") + " FROM codes";
+        const QStringList before = fixture::rowsAsText(path, select);
+        QString message;
+        QVERIFY(savedcriteria::load(db, &message));
+        savedcriteria::setSearchCriteria();
+        intHighDiff = 1;
+        pFontOfForeign = "Gentium";
+        pLanguageName = "Hebrew";
+        savedcriteria::StoredRow row;
+        QVERIFY2(savedcriteria::write(db, &message, &row), qPrintable(message));
+        QCOMPARE(row.values.size(), savedcriteria::columns().size());
+        QVERIFY(fixture::rowsAsText(path, select) != before);
+
+        QVERIFY2(savedcriteria::restore(db, row, &message), qPrintable(message));
+        QCOMPARE(fixture::rowsAsText(path, select), before);
+        QVERIFY(before.value(0).contains("integer:4|"));
+        QVERIFY(before.value(0).contains("|null:NULL|"));
+        QVERIFY(before.value(0).contains("|real:2.5|"));
+        QVERIFY(before.value(0).contains("|text:'12a'|"));
+
+        // A restore the engine refuses says so and changes nothing.
+        const QStringList stored = fixture::rowsAsText(path, select);
+        QVERIFY(QSqlQuery(db).exec("CREATE TRIGGER no BEFORE UPDATE ON codes BEGIN "
+                                   "SELECT RAISE(ABORT, 'locked'); END"));
+        row.values[5] = 3;
+        QVERIFY(!savedcriteria::restore(db, row, &message));
+        QCOMPARE(message, QStringLiteral("locked"));
+        fixture::close(db);
+        QCOMPARE(fixture::rowsAsText(path, select), stored);
+    }
+
     void snapshotPutsBothCopiesBack()
     {
         QCOMPARE(loadFrom({}), QString());

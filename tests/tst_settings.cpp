@@ -6,6 +6,7 @@
 #include "platform/doubles/scripted.h"
 #include "support/files.h"
 #include "support/filesizelimit.h"
+#include "support/pipewatch.h"
 #include "support/testmain.h"
 
 using namespace globals;
@@ -143,24 +144,30 @@ private slots:
     }
 
     // A write's temporary file left by a killed copy goes at the next start;
-    // files that are not such a leftover, or may belong to a write under
-    // way, stay.
+    // files that are not such a leftover (a user's own backups among them),
+    // or may belong to a write under way, stay.
     void leftoverOfAKilledWriteIsRemoved()
     {
         QVERIFY(files::write(settings::filePath(), expectedFile(kDefaults)));
         const QDir folder(scripted->appData);
         const QString name = settings::filePath().section('/', -1);
-        const QStringList leftovers = {name + ".aBcDeF", name + ".Q1w2E3"};
-        const QStringList others = {name + ".bak", name + ".aBcDeFg", name + ".aBc",
-                                    "other.xml.aBcDeF", name + ".aBcDe-"};
-        const QString young = name + ".YoUnGg";
-        const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+        const QStringList leftovers = {settings::temporaryName(),
+                                       name + ".unfinished-write-0123456789abcdef"};
+        const QStringList others = {
+            name + ".backup", "com.orvane.lexorunda.xmlbackup", name + ".old001",
+            name + ".aBcDeF", name + ".Q1w2E3", name + ".bak", name + ".aBcDeFg",
+            name + ".aBc", "other.xml.aBcDeF", name + ".aBcDe-",
+            name + ".unfinished-write-0123456789ABCDEF", name + ".unfinished-write-0123456789abcde",
+            name + ".unfinished-write-0123456789abcdef0", name + ".unfinished-write-0123456789abcdef.bak",
+            "other.xml.unfinished-write-0123456789abcdef"};
+        const QString young = name + ".unfinished-write-aaaaaaaaaaaaaaaa";
+        const QDateTime twoMinutesAgo = QDateTime::currentDateTime().addSecs(-120);
         for (const QString &file : leftovers + others + QStringList{young}) {
             QVERIFY(files::write(folder.filePath(file), "<?xml cut"));
             if (file != young) {
                 QFile f(folder.filePath(file));
                 QVERIFY(f.open(QIODevice::ReadWrite));
-                QVERIFY(f.setFileTime(anHourAgo, QFileDevice::FileModificationTime));
+                QVERIFY(f.setFileTime(twoMinutesAgo, QFileDevice::FileModificationTime));
             }
         }
 
@@ -169,7 +176,46 @@ private slots:
             QVERIFY2(!QFile::exists(folder.filePath(file)), qPrintable(file));
         for (const QString &file : others + QStringList{young, name})
             QVERIFY2(QFile::exists(folder.filePath(file)), qPrintable(file));
+        QCOMPARE(files::read(folder.filePath(name + ".backup")), QByteArray("<?xml cut"));
         QCOMPARE(pKeyPreviousWord, QStringLiteral("P"));
+    }
+
+    // The temporary names of a write: the settings file's name, a fixed mark
+    // and 16 hexadecimal digits in lower case; a fresh one each time.
+    void temporaryNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("temporary");
+        const QString file = QStringLiteral("com.orvane.lexorunda.xml");
+        QTest::newRow("ours") << file + ".unfinished-write-09afbe1234567890" << true;
+        QTest::newRow("all zeros") << file + ".unfinished-write-0000000000000000" << true;
+        QTest::newRow("upper-case digits") << file + ".unfinished-write-09AFBE1234567890" << false;
+        QTest::newRow("15 digits") << file + ".unfinished-write-09afbe123456789" << false;
+        QTest::newRow("17 digits") << file + ".unfinished-write-09afbe12345678901" << false;
+        QTest::newRow("not a digit") << file + ".unfinished-write-09afbe123456789g" << false;
+        QTest::newRow("more after it") << file + ".unfinished-write-09afbe1234567890~" << false;
+        QTest::newRow("another file's") << "other.xml.unfinished-write-09afbe1234567890" << false;
+        QTest::newRow("before the name") << "x" + file + ".unfinished-write-09afbe1234567890"
+                                         << false;
+        QTest::newRow("a backup") << file + ".backup" << false;
+        QTest::newRow("without the dot") << "com.orvane.lexorunda.xmlbackup" << false;
+        QTest::newRow("numbered") << file + ".old001" << false;
+        QTest::newRow("six letters") << file + ".aBcDeF" << false;
+        QTest::newRow("the file itself") << file << false;
+    }
+    void temporaryNames()
+    {
+        QFETCH(QString, name);
+        QTEST(settings::isTemporaryName(name), "temporary");
+    }
+    void freshTemporaryName()
+    {
+        const QString first = settings::temporaryName();
+        QVERIFY(QRegularExpression("^com\\.orvane\\.lexorunda\\.xml\\.unfinished-write-[0-9a-f]{16}$")
+                    .match(first)
+                    .hasMatch());
+        QVERIFY(settings::isTemporaryName(first));
+        QVERIFY(settings::temporaryName() != first);
     }
 
     void changedFileRoundTrip()
@@ -369,11 +415,134 @@ private slots:
         QCOMPARE(pTop, qint64(0));
     }
 
+    // Only a regular file is read: a folder in the file's place exists but
+    // cannot be read as a file, and a named pipe would keep the start waiting
+    // for a writer for ever. Either is a file that cannot be read, and stays.
+    void unreadableFileRaises_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a named pipe") << "pipe";
+    }
     void unreadableFileRaises()
     {
-        // A folder in the file's place exists but cannot be read as a file.
-        QDir().mkpath(settings::filePath());
+        QFETCH(QString, kind);
+        QVERIFY(QDir().mkpath(settings::folderPath()));
+        std::unique_ptr<PipeWatch> pipe;
+        if (kind == "folder") {
+            QVERIFY(QDir().mkpath(settings::filePath()));
+        } else {
+            pipe = std::make_unique<PipeWatch>(settings::filePath());
+            QVERIFY(pipe->made());
+        }
         QVERIFY_THROWS_EXCEPTION(platform::IOError, getAppPreferences());
+        if (pipe)
+            QVERIFY2(!pipe->openedToRead(), "the named pipe was opened to be read");
+        QCOMPARE(QFileInfo(settings::filePath()).isDir(), kind == "folder");
+        QCOMPARE(QFileInfo(settings::filePath()).isFile(), false);
+        QCOMPARE(pTop, qint64(0));
+    }
+
+    // The text of the settings file ends its lines at CR or LF: a database
+    // path that holds either cannot be stored; anything else can.
+    void storablePaths_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("storable");
+        QTest::newRow("plain") << "/home/ann/Vocab/Lexorunda.sqlite" << true;
+        QTest::newRow("spaces and accents") << "/home/ann/Mes mots/Wörter é.sqlite" << true;
+        QTest::newRow("a comma") << "/w/a,b/Lexorunda.sqlite" << true;
+        QTest::newRow("a tab") << "/w/a\tb/Lexorunda.sqlite" << true;
+        QTest::newRow("a Windows path") << "C:\\Users\\ann\\Lexorunda.sqlite" << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("CR in the folder") << "/w/a\rb/Lexorunda.sqlite" << false;
+        QTest::newRow("LF in the folder") << "/w/a\nb/Lexorunda.sqlite" << false;
+        QTest::newRow("CR LF in the folder") << "/w/a\r\nb/Lexorunda.sqlite" << false;
+        QTest::newRow("LF ending the folder") << "/w/a\n/Lexorunda.sqlite" << false;
+        QTest::newRow("CR in the file name") << "/w/Lexo\rrunda.sqlite" << false;
+        QTest::newRow("LF ending the file name") << "/w/words.sqlite\n" << false;
+        QTest::newRow("LF alone") << "\n" << false;
+    }
+    void storablePaths()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, storable);
+        QCOMPARE(settings::canStorePath(path), storable);
+        if (!storable)
+            return;
+        // What the rule lets through comes back from the file as it went in.
+        settings::Values values;
+        values.dataPath = path;
+        values.database = path;
+        const settings::Values read = settings::parse(settings::fileText(values));
+        QCOMPARE(read.dataPath, path.isEmpty() ? QStringLiteral("XXX") : path);
+        QCOMPARE(read.database, path.isEmpty() ? QStringLiteral("XXX") : path);
+        QCOMPARE(read.keys, values.keys);
+    }
+
+    void unstorablePathMessage()
+    {
+        QCOMPARE(settings::unstorablePathMessage("/w/a\nb/Lexorunda.sqlite"),
+                 QStringLiteral("There cannot be a line break anywhere in the path to the "
+                                "default database (/w/a\nb/Lexorunda.sqlite)."));
+    }
+
+    // A settings file that could not be put in place (a folder stands there)
+    // is reported; the temporary goes again.
+    void failedPlacementLeavesNoTemporary()
+    {
+        QVERIFY(QDir().mkpath(settings::filePath()));
+        saveAppPreferences(100, 100);
+        QCOMPARE(scripted->shown,
+                 QStringList{QStringLiteral("Error writing the preferences file (IOException).")});
+        QVERIFY(QFileInfo(settings::filePath()).isDir());
+        QCOMPARE(QDir(scripted->appData).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QFileInfo(settings::filePath()).fileName()});
+    }
+
+    // The settings file keeps its permissions through a write.
+    void writeKeepsPermissions()
+    {
+        getAppPreferences();
+        QFile file(settings::filePath());
+        const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                   | QFileDevice::ReadUser | QFileDevice::WriteUser;
+        QVERIFY(file.setPermissions(ownerOnly));
+        saveAppPreferences(120, 130);
+        QCOMPARE(files::settingsValues(files::read(settings::filePath())).mid(0, 2),
+                 (QStringList{"120", "130"}));
+        QCOMPARE(QFileInfo(settings::filePath()).permissions(), ownerOnly);
+    }
+
+    // A symbolic link in the file's place is followed: the file it leads to
+    // takes the new text, the link stays, and no temporary is left on either
+    // side; a leftover beside the linked file goes at the next start.
+    void writeFollowsASymbolicLink()
+    {
+        const QString elsewhere = scripted->root.filePath("dotfiles");
+        const QString real = elsewhere + "/lexorunda.xml";
+        QVERIFY(files::write(real, expectedFile(kDefaults)));
+        QVERIFY(QDir().mkpath(settings::folderPath()));
+        QVERIFY(QFile::link(real, settings::filePath()));
+        const QString leftover = elsewhere + "/" + settings::temporaryName();
+        QVERIFY(files::write(leftover, "<?xml cut"));
+        {
+            QFile f(leftover);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-120),
+                                  QFileDevice::FileModificationTime));
+        }
+        getAppPreferences();
+        QVERIFY(!QFile::exists(leftover));
+        saveAppPreferences(140, 150);
+        QVERIFY(QFileInfo(settings::filePath()).isSymLink());
+        QStringList values = kDefaults;
+        values[0] = "140";
+        values[1] = "150";
+        QCOMPARE(files::read(real), expectedFile(values));
+        QCOMPARE(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden), QStringList{"lexorunda.xml"});
+        QCOMPARE(QDir(scripted->appData).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{QFileInfo(settings::filePath()).fileName()});
     }
 };
 
