@@ -58,10 +58,12 @@ void removeLeftovers()
     }
 }
 
-bool canStorePath(const QString &path)
+bool canStoreValue(const QString &value)
 {
-    return !path.contains(QLatin1Char('\r')) && !path.contains(QLatin1Char('\n'));
+    return !value.contains(QLatin1Char('\r')) && !value.contains(QLatin1Char('\n'));
 }
+
+bool canStorePath(const QString &path) { return canStoreValue(path); }
 
 QString unstorablePathMessage(const QString &path)
 {

@@ -30,9 +30,13 @@ bool isTemporaryName(const QString &name);
 // way. Nothing else is ever touched.
 void removeLeftovers();
 
-// Whether a database's path can be stored in the settings file and read back
-// the same: the file ends its lines at a carriage return or a line feed, so a
-// path (folder and file name) that holds either cannot be stored.
+// Whether a value can be stored in the settings file and read back the same:
+// the file ends its lines at a carriage return or a line feed, so a value
+// that holds either cannot be stored.
+bool canStoreValue(const QString &value);
+
+// Whether a database's path (folder and file name) can be stored in the
+// settings file: canStoreValue of the whole path.
 bool canStorePath(const QString &path);
 
 // The message shown when a database is not made the default because its path

@@ -1,5 +1,6 @@
 #include "preferences/preferencesrules.h"
 
+#include "app/settingsfile.h"
 #include "app/textutil.h"
 #include "criteria/criteriarules.h"
 
@@ -100,6 +101,15 @@ Keys judgeKeys(const QStringList &typed, const QStringList &reserved)
     for (int i = 0; i < fallbacks.size(); ++i) {
         const QString text = typed.value(i);
         const QString key = text.isEmpty() ? fallbacks[i] : text;
+        // A pasted line break fits the one-character field, but the settings
+        // file cannot hold it: it would move every later line.
+        if (!settings::canStoreValue(key)) {
+            result.refused = i;
+            result.message = QStringLiteral(
+                "A line break cannot be a keyboard shortcut. Please select another.");
+            result.keys.clear();
+            return result;
+        }
         if (used.contains(key, Qt::CaseInsensitive)) {
             result.refused = i;
             result.message = QStringLiteral("The keyboard shortcut ") + key

@@ -71,7 +71,8 @@ struct Keys {
 // Judges the eight fields in order. Each command gets its text as typed, or
 // its fallback key when empty; that key is refused when it is one of the
 // reserved keys or the key of a field before it, compared as whole keys
-// without regard to case.
+// without regard to case. A line break, which the settings file cannot hold,
+// is refused too.
 Keys judgeKeys(const QStringList &typed, const QStringList &reserved);
 
 } // namespace preferences

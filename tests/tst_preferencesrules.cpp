@@ -107,6 +107,11 @@ private slots:
         QTest::newRow("an empty field's fallback is taken")
             << QStringList{"J", "2", "3", "4", "", "M", "P", "L"} << 4 << taken("J")
             << QStringList{};
+        const QString lineBreak =
+            "A line break cannot be a keyboard shortcut. Please select another.";
+        QTest::newRow("a pasted line feed") << with(5, "\n") << 5 << lineBreak << QStringList{};
+        QTest::newRow("a pasted carriage return")
+            << with(0, "\r") << 0 << lineBreak << QStringList{};
         QTest::newRow("whole keys: JK does not hide J")
             << QStringList{"1", "2", "3", "4", "K", "JK", "P", "J"} << -1 << ""
             << QStringList{"1", "2", "3", "4", "K", "JK", "P", "J"};
