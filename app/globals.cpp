@@ -1,7 +1,7 @@
 #include "app/globals.h"
 #include "app/menu.h"
 #include "app/settingsfile.h"
-#include "app/stagedfile.h"
+#include "platform/stagedfile.h"
 #include "platform/errors.h"
 #include "platform/seams.h"
 
@@ -46,11 +46,11 @@ QStringList currentKeys()
     return keys;
 }
 
-using app::WriteResult;
+using platform::WriteResult;
 
 // The settings file's new text goes under a temporary name of its own beside
 // it (its folder made first), synced to the disk, until it is put in place.
-WriteResult stageFile(app::StagedFile &file, const settings::Values &values, QString *error)
+WriteResult stageFile(platform::StagedFile &file, const settings::Values &values, QString *error)
 {
     QDir().mkpath(settings::folderPath());
     return file.write(settings::filePath(), settings::temporaryName(), settings::fileText(values),
@@ -62,7 +62,7 @@ WriteResult stageFile(app::StagedFile &file, const settings::Values &values, QSt
 void createAppPreferences()
 {
     const settings::Values defaults;
-    app::StagedFile file;
+    platform::StagedFile file;
     QString error;
     switch (stageFile(file, defaults, &error)) {
     case WriteResult::NotOpened:
@@ -144,7 +144,7 @@ void saveAppPreferences(qint64 top, qint64 left)
         write.place();
 }
 
-AppPreferencesWrite::AppPreferencesWrite() : m_file(std::make_unique<app::StagedFile>()) {}
+AppPreferencesWrite::AppPreferencesWrite() : m_file(std::make_unique<platform::StagedFile>()) {}
 
 AppPreferencesWrite::~AppPreferencesWrite() = default;
 

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <memory>
 
-namespace app {
+namespace platform {
 class StagedFile;
 }
 
@@ -125,7 +125,7 @@ public:
     bool place();
 
 private:
-    std::unique_ptr<app::StagedFile> m_file;
+    std::unique_ptr<platform::StagedFile> m_file;
     settings::Values m_values;
 };
 

@@ -1,13 +1,12 @@
 #include "app/settingsfile.h"
-#include "app/stagedfile.h"
 #include "app/textutil.h"
 #include "platform/seams.h"
+#include "platform/stagedfile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 
 namespace settings {
@@ -24,12 +23,7 @@ QString folderPath() { return platform::folders().path(platform::Folder::AppData
 
 QString filePath() { return QDir(folderPath()).filePath(fileName()); }
 
-QString temporaryName()
-{
-    return fileName() + kTemporaryMark
-           + QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16,
-                                      QLatin1Char('0'));
-}
+QString temporaryName() { return platform::temporaryName(fileName(), kTemporaryMark); }
 
 bool isTemporaryName(const QString &name)
 {
@@ -44,7 +38,7 @@ void removeLeftovers()
     // A write goes beside the file it replaces: where a symbolic link lies in
     // the file's place, beside the file the link leads to.
     QStringList folders = {QDir(folderPath()).absolutePath()};
-    const QString linkedFolder = QFileInfo(app::finalTarget(filePath())).absolutePath();
+    const QString linkedFolder = QFileInfo(platform::finalTarget(filePath())).absolutePath();
     if (!folders.contains(linkedFolder))
         folders << linkedFolder;
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-60);

@@ -2,6 +2,7 @@
 // page canvas that draws with QPainter on the chosen QPrinter.
 #include "platform/printing.h"
 #include "platform/seams.h"
+#include "platform/stagedfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,10 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextLayout>
-#include <QRandomGenerator>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 namespace platform {
 
@@ -30,24 +28,18 @@ namespace {
 // the finished file itself is checked.
 class PdfFileOutput {
 public:
-    ~PdfFileOutput() { discard(); }
-
     // The file that is replaced: links resolved, so that a link keeps
     // pointing at the list.
     const QString &target() const { return m_target; }
-    const QString &temporary() const { return m_temporary; }
+    const QString &temporary() const { return m_file.temporaryPath(); }
 
     // Makes the temporary file for the chosen path; false with the reason
     // when there is none. Only a regular file is replaced: a device, a pipe
     // or a folder of that name is refused, never renamed over.
     bool prepare(const QString &chosen, QString *reason)
     {
-        const QFileInfo file(chosen);
-        m_target = file.absoluteFilePath();
-        if (file.isSymLink())
-            m_target = file.exists() ? file.canonicalFilePath()
-                                     : file.absoluteDir().absoluteFilePath(file.symLinkTarget());
-        const QFileInfo target(m_target);
+        const QFileInfo target(finalTarget(QFileInfo(chosen).absoluteFilePath()));
+        m_target = target.filePath();
         if (target.exists() && !target.isFile()) {
             *reason = target.isDir() ? QStringLiteral("it is a folder")
                                      : QStringLiteral("it is not a regular file");
@@ -55,24 +47,9 @@ public:
         }
         // The program's own name, beside the target on the same disk, so the
         // finished file is put in place by one rename.
-        for (int attempt = 0;; ++attempt) {
-            const QString name = m_target + QStringLiteral(".lexorunda-print-")
-                                 + QString::number(QRandomGenerator::global()->generate(), 36);
-            QFile file(name);
-            // NewOnly never opens a file that is already there; the new file
-            // gets the usual permissions, or the old file's.
-            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-                m_temporary = name;
-                if (target.exists())
-                    file.setPermissions(target.permissions());
-                return true;
-            }
-            if (file.error() != QFileDevice::OpenError || !QFileInfo::exists(name)
-                || attempt == 20) {
-                *reason = file.errorString();
-                return false;
-            }
-        }
+        return m_file.create(target.filePath(),
+                             temporaryName(target.fileName(), QStringLiteral(".lexorunda-print-")),
+                             reason);
     }
 
     // Checks the written temporary file and puts it in the target's place;
@@ -83,23 +60,14 @@ public:
             discard();
             return false;
         }
-        std::error_code code;
-        std::filesystem::rename(std::filesystem::path(m_temporary.toStdU16String()),
-                                std::filesystem::path(m_target.toStdU16String()), code);
-        if (code) {
-            *reason = QString::fromLocal8Bit(code.message());
-            discard();
-            return false;
-        }
-        m_temporary.clear();
-        return true;
+        return m_file.place(reason);
     }
 
     // The system's reason why the temporary could not be written whole: the
     // writer hid it, so a little more is written to learn it.
     QString writeFailure() const
     {
-        QFile file(m_temporary);
+        QFile file(temporary());
         if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
             const QByteArray block(4096, ' ');
             for (int written = 0; written < 256; ++written)
@@ -111,12 +79,7 @@ public:
         return QStringLiteral("the file was not written whole");
     }
 
-    void discard()
-    {
-        if (!m_temporary.isEmpty())
-            QFile::remove(m_temporary);
-        m_temporary.clear();
-    }
+    void discard() { m_file.discard(); }
 
 private:
     // A complete file ends with "%%EOF" after "startxref" and the position
@@ -124,7 +87,7 @@ private:
     // lost anywhere before the end moves the table or cuts the end off.
     bool isComplete(QString *reason)
     {
-        QFile file(m_temporary);
+        QFile file(temporary());
         if (!file.open(QIODevice::ReadOnly)) {
             *reason = file.errorString();
             return false;
@@ -149,7 +112,7 @@ private:
     }
 
     QString m_target;
-    QString m_temporary;
+    StagedFile m_file;
 };
 
 // The canvas works in points; the painter in the printer's device pixels. The

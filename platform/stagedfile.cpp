@@ -1,8 +1,9 @@
-#include "app/stagedfile.h"
+#include "platform/stagedfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <filesystem>
@@ -14,7 +15,7 @@
 #include <unistd.h>
 #endif
 
-namespace app {
+namespace platform {
 
 namespace {
 
@@ -29,6 +30,21 @@ bool syncToDisk(QFile &file)
 #endif
 }
 
+// Writes all of bytes. A write that the disk takes only in part returns what
+// it wrote and keeps the system's reason to itself; writing the rest again
+// makes it fail at once, with the reason.
+bool writeAll(QFile &file, const QByteArray &bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+        if (step <= 0)
+            return false;
+        written += step;
+    }
+    return true;
+}
+
 } // namespace
 
 QString finalTarget(const QString &path)
@@ -39,28 +55,51 @@ QString finalTarget(const QString &path)
     return info.isSymLink() ? path : info.filePath();
 }
 
+QString temporaryName(const QString &base, const QString &mark)
+{
+    return base + mark
+           + QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16,
+                                      QLatin1Char('0'));
+}
+
 StagedFile::~StagedFile() { discard(); }
+
+bool StagedFile::create(const QString &path, const QString &temporaryName, QString *error)
+{
+    discard();
+    const QString target = finalTarget(path);
+    const QFileInfo replaced(target);
+    // A rename would put a regular file in the place of a device or a pipe of
+    // that name (/dev/full, for root).
+    if (replaced.exists() && !replaced.isFile() && !replaced.isDir()) {
+        *error = QStringLiteral("Not a regular file");
+        return false;
+    }
+    const QString temporary = replaced.dir().filePath(temporaryName);
+    QFile file(temporary);
+    // NewOnly: a file of that name that is not ours is never opened, so never
+    // removed either.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    m_target = target;
+    m_temporary = temporary;
+    if (replaced.isFile())
+        file.setPermissions(replaced.permissions());
+    return true;
+}
 
 WriteResult StagedFile::write(const QString &path, const QString &temporaryName,
                               const QByteArray &bytes, QString *error)
 {
-    discard();
-    const QString target = finalTarget(path);
-    const QString temporary = QFileInfo(target).dir().filePath(temporaryName);
-    QFile file(temporary);
-    // NewOnly: a file of that name that is not ours is never opened, so never
-    // removed either. Unbuffered: every write reaches the system at once and
-    // reports its own failure.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
+    if (!create(path, temporaryName, error))
         return WriteResult::NotOpened;
-    }
-    m_target = target;
-    m_temporary = temporary;
-    const QFileInfo replaced(target);
-    if (replaced.isFile())
-        file.setPermissions(replaced.permissions());
-    bool written = file.write(bytes) == bytes.size() && file.flush();
+    QFile file(m_temporary);
+    // Unbuffered: every write reaches the system at once and reports its own
+    // failure.
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+                   && writeAll(file, bytes) && file.flush();
     if (!written) {
         *error = file.errorString();
     } else if (!syncToDisk(file)) {
@@ -105,4 +144,4 @@ void StagedFile::discard()
     m_temporary.clear();
 }
 
-} // namespace app
+} // namespace platform
