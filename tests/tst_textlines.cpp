@@ -1,6 +1,8 @@
-// Line breaking of long texts: layOutLines() breaks every text exactly as
-// Qt's word-boundary-or-anywhere wrapping does, also inside runs without a
-// place to break, and hasLongRun() finds such runs.
+// Long texts: layOutLines() breaks every text exactly as Qt's
+// word-boundary-or-anywhere wrapping does, also inside runs without a place
+// to break, hasLongRun() finds such runs, and a list's delegate hands the
+// style only the beginnings of very long lines.
+#include "platform/longtextdelegate.h"
 #include "platform/textlines.h"
 #include "support/testmain.h"
 
@@ -157,6 +159,33 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, expected);
         QCOMPARE(platform::hasLongRun(text), expected);
+    }
+
+    void shownText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const int n = int(platform::LongTextDelegate::kShown);
+        const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("short") << "a word\rand more" << "a word\rand more";
+        QTest::newRow("exactly the limit") << run(n) << run(n);
+        QTest::newRow("one line too long") << run(n + 1) << run(n);
+        QTest::newRow("very long") << run(1000000) << run(n);
+        QTest::newRow("every line cut, line ends kept")
+            << run(n + 5) + "\r\n" + run(3) + "\r" + run(n * 2) + QChar(QChar::LineSeparator)
+                   + run(n + 1, 'y') + "\n"
+            << run(n) + "\r\n" + run(3) + "\r" + run(n) + QChar(QChar::LineSeparator)
+                   + run(n, 'y') + "\n";
+        QTest::newRow("short lines of a long text")
+            << QString("ab\r").repeated(n) << QString("ab\r").repeated(n);
+        QTest::newRow("a pair is not split")
+            << run(n - 1) + smile + "tail" << run(n - 1);
+    }
+    void shownText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(platform::LongTextDelegate::shownText(text), expected);
     }
 };
 
