@@ -1,12 +1,14 @@
 // lexorunda-bench editor DB: runs File > Modify current database on a
 // database offscreen and times it from the command to the first word shown
 // (the editor built, its list filled, the first word loaded and the window
-// painted once).
+// painted once). The length of the meaning shown goes to standard error with
+// the words listed.
 #include "bench/benchdatabase.h"
 #include "bench/messages.h"
 #include "drill/wndLexorunda.h"
 #include "platform/doubles/scripted.h"
 #include "platform/seams.h"
+#include "platform/textarea.h"
 #include "vocabulary/wndModify.h"
 
 #include <QElapsedTimer>
@@ -31,6 +33,7 @@ int benchEditor(const QStringList &args)
     qint64 elapsed = -1;
     int listed = 0;
     QString firstWord;
+    qsizetype meaningShown = 0;
     QElapsedTimer timer;
     scripted.modalHandlers.enqueue([&](QDialog *dialog) {
         auto *editor = qobject_cast<wndModify *>(dialog);
@@ -39,6 +42,7 @@ int benchEditor(const QStringList &args)
         elapsed = timer.elapsed();
         listed = int(editor->listedWords().size());
         firstWord = editor->strWord;
+        meaningShown = editor->fldMeaning->text().size();
         editor->close();
         return 0;
     });
@@ -47,5 +51,6 @@ int benchEditor(const QStringList &args)
     out << elapsed << '\n';
     err << "words listed: " << listed << '\n';
     err << "first word: " << firstWord << '\n';
+    err << "meaning shown: " << meaningShown << " characters\n";
     return elapsed >= 0 && listed > 0 ? 0 : 1;
 }

@@ -45,6 +45,20 @@ generate_words() {
     }' > "$2"
 }
 
+# generate_long_words LINES LENGTH FILE: a file of LINES words like
+# generate_words', each meaning one run of LENGTH letters without a blank or
+# any other place to break a line.
+generate_long_words() {
+    awk -v n="$1" -v length_="$2" 'BEGIN {
+        run = "x"
+        while (length(run) < length_) run = run run
+        run = substr(run, 1, length_)
+        for (i = 1; i <= n; i++)
+            printf "%d\tN\t%d\tlong%d\t%s\t%d\tlong%d, long%dα\tl%06d\t%d\t%d\t%d\n",
+                1, i, i, run, 1000 + i, i, i, i, 4, 1, 0
+    }' > "$3"
+}
+
 # import_words TEXT DB: imports the text file into a new database (chapter,
 # type and frequency given, so its saved criteria search by all three).
 import_words() {
@@ -264,5 +278,37 @@ measure_export() {
         { echo "export: the two files differ" >&2; cmp "$work/ours-export.txt" "$work/shell-export.txt" >&2; status=1; }
     rm -f "$work/ours-export.txt" "$work/shell-export.txt"
     report export "$ours_ms" "$shell_ms" ratio 1.5 || status=1
+    return $status
+}
+
+# measure_long DB LENGTH: a database whose meanings are runs of LENGTH
+# letters without a place to break. File > Modify current database to its
+# first word shown, which must show the whole meaning, and File > Print of the
+# first word's list into a PDF file. One line each; goal: under 1000 ms.
+measure_long() {
+    local db=$1 length=$2 ms editor_ms='' print_ms='' shown status=0
+    for _ in $(seq "$runs"); do
+        ms=$("$bench" editor "$db" 2>"$work/long-editor-messages.txt") ||
+            { echo "long editor: the editor failed:" >&2; cat "$work/long-editor-messages.txt" >&2; return 1; }
+        keep_best editor_ms "$ms"
+        ms=$("$bench" print "$db" 1 2>"$work/long-print-messages.txt") ||
+            { echo "long print: the print failed:" >&2; cat "$work/long-print-messages.txt" >&2; return 1; }
+        keep_best print_ms "$ms"
+    done
+    shown=$(sed -n 's/^meaning shown: \([0-9]*\) characters$/\1/p' "$work/long-editor-messages.txt")
+    [ "$shown" = "$length" ] ||
+        { echo "long editor: a meaning of $shown characters shown, not $length" >&2; status=1; }
+    awk -v n="$length" -v e="$editor_ms" -v p="$print_ms" 'BEGIN {
+        missed = 0
+        split("editor print", names, " ")
+        times[1] = e; times[2] = p
+        for (i = 1; i <= 2; i++) {
+            met = times[i] < 1000
+            if (!met) missed = 1
+            printf "%-7s a meaning of %d letters without a break %6d ms   goal: %-16s %s\n",
+                names[i], n, times[i], "under 1000 ms", met ? "met" : "MISSED"
+        }
+        exit missed
+    }' || status=1
     return $status
 }

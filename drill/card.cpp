@@ -133,10 +133,31 @@ qint64 measuredWidth(const QString &family, qint64 size, const QString &text)
     return qint64(std::trunc(width));
 }
 
+namespace {
+
+// Whether the text measured at the size is strictly narrower than the label.
+// A text grows no narrower as it goes on, so a long text whose beginning is
+// already as wide as the label is not measured whole (shaping a million
+// letters takes a noticeable moment).
+bool narrower(const QString &text, const QString &family, qint64 size, qint64 labelWidth)
+{
+    constexpr qsizetype kBeginning = 4096;
+    if (text.size() > kBeginning) {
+        qsizetype cut = kBeginning;
+        if (text[cut - 1].isHighSurrogate())
+            --cut;
+        if (measuredWidth(family, size, text.first(cut)) >= labelWidth)
+            return false;
+    }
+    return measuredWidth(family, size, text) < labelWidth;
+}
+
+} // namespace
+
 qint64 fitSize(const QString &text, const QString &family, qint64 labelWidth, const Sizes &sizes)
 {
     for (const qint64 size : {sizes.first, sizes.second}) {
-        if (measuredWidth(family, size, text) < labelWidth)
+        if (narrower(text, family, size, labelWidth))
             return clampFontSize(size);
     }
     return clampFontSize(sizes.third);

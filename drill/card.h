@@ -90,6 +90,8 @@ qint64 measuredWidth(const QString &family, qint64 size, const QString &text);
 // The font size for a text on a label of this width: the first size when the
 // text measured at it is strictly narrower than the label, else the second
 // when it is, else the third without measuring it. Every size is clamped.
+// A text of more than 4,096 characters whose beginning alone is as wide as the
+// label is taken as too wide without measuring it whole.
 qint64 fitSize(const QString &text, const QString &family, qint64 labelWidth, const Sizes &sizes);
 
 } // namespace card

@@ -3,6 +3,7 @@
 #include "platform/controlbuilder.h"
 #include "platform/menudispatch.h"
 #include "platform/seams.h"
+#include "platform/wraplabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +31,9 @@ const Anchors kAcrossBottom = Anchor::Left | Anchor::Right | Anchor::Bottom;
 QLabel *label(platform::ControlBuilder &builder, QWidget *parent, const char *name,
               const QString &text, TextSize size, Qt::Alignment alignment, bool wraps)
 {
-    auto *control = builder.make<QLabel>(parent, name, size);
+    // A wrapped label also breaks a very long word into lines of its width.
+    QLabel *control = wraps ? builder.make<platform::WrapLabel>(parent, name, size)
+                            : builder.make<QLabel>(parent, name, size);
     control->setTextFormat(Qt::PlainText);
     control->setText(text);
     control->setAlignment(alignment);

@@ -3,6 +3,7 @@
 #include "platform/printing.h"
 #include "platform/seams.h"
 #include "platform/stagedfile.h"
+#include "platform/textlines.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,10 +178,8 @@ public:
     int lineCount(const QString &text, qreal wrapWidth) override
     {
         int count = 0;
-        for (const QString &line : canvasLines(text)) {
-            QTextLayout layout(line, m_font, m_printer.get());
-            count += layOut(layout, wrapWidth);
-        }
+        for (const LaidOut &line : laidOut(text, wrapWidth))
+            count += line.lines;
         return count;
     }
 
@@ -198,11 +197,13 @@ public:
         m_painter.setFont(m_font);
         const qreal step = lineStep();
         qreal top = y * m_scale;
-        for (const QString &line : canvasLines(text)) {
-            QTextLayout layout(line, m_font, m_printer.get());
-            const int lines = layOut(layout, wrapWidth);
-            layout.draw(&m_painter, QPointF(x * m_scale, top));
-            top += lines * step;
+        // Lines that would stand below the printable area are not on the
+        // sheet: they are left out instead of drawn and cut away.
+        const QRectF sheet(QPointF(0, 0), m_printer->pageRect(QPrinter::DevicePixel).size());
+        for (const LaidOut &line : laidOut(text, wrapWidth)) {
+            if (top < sheet.bottom())
+                line.layout->draw(&m_painter, QPointF(x * m_scale, top), {}, sheet);
+            top += line.lines * step;
         }
     }
 
@@ -248,24 +249,62 @@ private:
     // never reaches into the entry below it).
     qreal lineStep() const { return std::ceil(metrics().height() / m_scale) * m_scale; }
 
+    // One line of a text laid out, and how many lines it took.
+    struct LaidOut {
+        std::shared_ptr<QTextLayout> layout;
+        int lines = 1;
+    };
+
+    // The lines of a text laid out in the current font. A list measures an
+    // entry's text and then draws the same text: the last text's layout is
+    // kept for that, so that a long meaning is laid out once.
+    const QList<LaidOut> &laidOut(const QString &text, qreal wrapWidth)
+    {
+        if (m_laidOutText == text && m_laidOutFont == m_font && m_laidOutWidth == wrapWidth)
+            return m_laidOut;
+        m_laidOut.clear();
+        for (const QString &line : canvasLines(text)) {
+            auto layout = std::make_shared<QTextLayout>(line, m_font, m_printer.get());
+            const int lines = layOut(*layout, wrapWidth);
+            m_laidOut.append({layout, lines});
+        }
+        m_laidOutText = text;
+        m_laidOutFont = m_font;
+        m_laidOutWidth = wrapWidth;
+        return m_laidOut;
+    }
+    QList<LaidOut> m_laidOut;
+    QString m_laidOutText;
+    QFont m_laidOutFont;
+    qreal m_laidOutWidth = -1;
+
     // Lays out one line of text, its lines one text height apart; returns how
     // many lines it took.
     int layOut(QTextLayout &layout, qreal wrapWidth) const
     {
-        QTextOption option;
-        option.setWrapMode(wrapWidth > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                         : QTextOption::NoWrap);
-        layout.setTextOption(option);
         const qreal step = lineStep();
-        const qreal width = wrapWidth > 0 ? wrapWidth * m_scale : 1e9;
         int lines = 0;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
+        const auto place = [&lines, step](QTextLine &line) {
             line.setPosition(QPointF(0, lines * step));
             ++lines;
+            return true;
+        };
+        if (wrapWidth > 0) {
+            // Broken between words, or anywhere inside a word wider than the
+            // column, in time that grows with the text also for a very long
+            // word.
+            platform::layOutLines(layout, wrapWidth * m_scale, place);
+        } else {
+            QTextOption option;
+            option.setWrapMode(QTextOption::NoWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(1e9);
+                place(line);
+            }
+            layout.endLayout();
         }
-        layout.endLayout();
         return std::max(lines, 1);
     }
 

@@ -237,12 +237,15 @@ QList<QPair<int, int>> checkedWords(const QString &text)
         tags.append({int(m.capturedStart()), int(m.capturedEnd())});
     }
     QList<QPair<int, int>> words;
+    // Tags and words both come in text order: the tags that end before a
+    // word are behind every later word too.
+    qsizetype nextTag = 0;
     for (auto it = word.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const int start = int(m.capturedStart());
-        bool inTag = false;
-        for (const auto &[from, to] : tags)
-            inTag = inTag || (start >= from && start < to);
+        while (nextTag < tags.size() && tags[nextTag].second <= start)
+            ++nextTag;
+        const bool inTag = nextTag < tags.size() && tags[nextTag].first <= start;
         // A word glued to digits (such as "3rd" or "x2") is not judged.
         const bool digitBefore = start > 0 && text[start - 1].isDigit();
         const bool digitAfter = m.capturedEnd() < text.size() && text[m.capturedEnd()].isDigit();

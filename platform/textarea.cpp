@@ -1,16 +1,38 @@
 #include "platform/textarea.h"
 
+#include "platform/textlines.h"
+
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextDocument>
 
 namespace platform {
 
-TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
+TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent), m_ordinaryWrap(wordWrapMode())
 {
     // Tab moves to the next control, as in the other fields.
     setTabChangesFocus(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // An edit can make or end a long run; a text shorter than one has none.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        chooseWrapping(document()->characterCount() < kLongRun ? QString()
+                                                                : document()->toRawText());
+    });
+}
+
+void TextArea::chooseWrapping(const QString &text)
+{
+    const QTextOption::WrapMode mode = hasLongRun(text) ? QTextOption::WrapAnywhere : m_ordinaryWrap;
+    if (wordWrapMode() != mode)
+        setWordWrapMode(mode);
+}
+
+void TextArea::insertFromMimeData(const QMimeData *source)
+{
+    if (source && source->hasText() && !isReadOnly() && hasLongRun(source->text()))
+        chooseWrapping(source->text());
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 QString TextArea::lineBreakOf(const QString &stored)
@@ -30,6 +52,7 @@ void TextArea::showText(const QString &stored)
 {
     m_stored = stored;
     m_lineBreak = lineBreakOf(stored);
+    chooseWrapping(stored);
     setPlainText(stored);
     m_shownRaw = document()->toRawText();
 }

@@ -6,6 +6,10 @@
 // left untouched, it gives that text back unchanged; edited, it gives the
 // document's own characters with each line break written the way the stored
 // text wrote its first one (CR when it had none).
+//
+// A text that holds a very long run without a place to break (see
+// textlines.h) wraps anywhere, so that the area shows it at once; every other
+// text wraps between words, and inside a word wider than the area.
 #include <QPlainTextEdit>
 
 namespace platform {
@@ -27,11 +31,19 @@ protected:
     // Shift+Return starts a new line like Return does, instead of the line
     // separator character that no stored text uses.
     void keyPressEvent(QKeyEvent *event) override;
+    // A pasted text with a long run switches to wrapping anywhere before it
+    // is laid out.
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    // Wraps anywhere while the text (or the text about to come in) holds a
+    // long run, else as an area does.
+    void chooseWrapping(const QString &text);
+
     QString m_stored;
     QString m_shownRaw;
     QString m_lineBreak = QStringLiteral("\r");
+    QTextOption::WrapMode m_ordinaryWrap;
 };
 
 } // namespace platform

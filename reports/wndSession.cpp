@@ -4,6 +4,7 @@
 #include "app/textutil.h"
 #include "platform/controlbuilder.h"
 #include "platform/layout.h"
+#include "platform/longtextdelegate.h"
 #include "platform/textfont.h"
 #include "platform/mainwindowlink.h"
 #include "platform/seams.h"
@@ -100,6 +101,8 @@ wndSession::wndSession()
     lstErrors->header()->setStretchLastSection(true);
     lstErrors->setColumnWidth(0, kListRect.width() * 33 / 100);
     lstErrors->setFont(platform::textFont(14));
+    // A missed word's very long meaning shows its beginning at once.
+    lstErrors->setItemDelegate(new platform::LongTextDelegate(lstErrors));
 
     bReload = b.button<QPushButton>(this, "bReload",
                                     QStringLiteral("Work with the words you have missed this session"),

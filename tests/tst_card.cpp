@@ -186,6 +186,44 @@ private slots:
         QCOMPARE(sizes, measured);
     }
 
+    // A long text is measured by its first 4,096 characters first (never
+    // half of a surrogate pair): when they are as wide as the label, the
+    // whole is not measured. Here every letter is as wide as the size but z,
+    // which has no width; a meaning label 300 wide, size 36.
+    void fittingLongText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("fitted");
+        QTest::addColumn<QList<qsizetype>>("measured");
+        const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("beginning wide: third size, never measured whole")
+            << QString(1000000, 'a') << 1LL << QList<qsizetype>{4096, 4096};
+        QTest::newRow("beginning without width: measured whole, fits")
+            << QString(4096, 'z') + "ab" + QString(1000, 'z') << 36LL
+            << QList<qsizetype>{4096, 5098};
+        QTest::newRow("a pair is not split")
+            << QString(4095, 'z') + smile + QString(10, 'z') << 36LL
+            << QList<qsizetype>{4095, 4107};
+        QTest::newRow("not long: measured whole")
+            << QString(4096, 'a') << 1LL << QList<qsizetype>{4096, 4096};
+    }
+    void fittingLongText()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, fitted);
+        QFETCH(QList<qsizetype>, measured);
+        QList<qsizetype> lengths;
+        bool beginnings = true;
+        scripted->widthOf = [&](const QFont &font, const QString &measuredText) -> qreal {
+            lengths << measuredText.size();
+            beginnings = beginnings && text.startsWith(measuredText);
+            return qreal(font.pixelSize() * (measuredText.size() - measuredText.count('z')));
+        };
+        QCOMPARE(card::fitSize(text, "Verdana", 300, card::meaningSizes(36)), fitted);
+        QCOMPARE(lengths, measured);
+        QVERIFY(beginnings);
+    }
+
     void measuring()
     {
         scripted->widthOf = [](const QFont &, const QString &text) {

@@ -8,6 +8,7 @@
 #include "drill/grading.h"
 #include "drill/wndLexorunda.h"
 #include "platform/menudispatch.h"
+#include "platform/wraplabel.h"
 #include "platform/doubles/scripted.h"
 #include "support/files.h"
 #include "support/fixture.h"
@@ -195,6 +196,52 @@ private slots:
         w->showWord();
         w->showMeaning();
         QCOMPARE(w->lblMeaning->font().pixelSize(), 258);
+    }
+
+    // A meaning or principal parts of one run of letters without a place to
+    // break shows whole, broken into lines across the label; an ordinary
+    // text is left to the label as before.
+    void longRunWraps_data()
+    {
+        QTest::addColumn<bool>("meaning");
+        QTest::newRow("meaning") << true;
+        QTest::newRow("principal parts") << false;
+    }
+    void longRunWraps()
+    {
+        QFETCH(bool, meaning);
+        const QString run(100000, QLatin1Char('x'));
+        startWith({{.meaning = meaning ? run : "word", .principalParts = meaning ? "parts" : run}});
+        intSizeOfMeaning = 54; // fitted to its third size, 18
+        w->showWord();
+        w->showMeaning();
+        auto *label = qobject_cast<platform::WrapLabel *>(meaning ? w->lblMeaning : w->lblParts);
+        auto *other = qobject_cast<platform::WrapLabel *>(meaning ? w->lblParts : w->lblMeaning);
+        QVERIFY(label && other);
+        QCOMPARE(label->text(), run);
+        QVERIFY(label->breaksLongRuns());
+        QVERIFY(!other->breaksLongRuns());
+
+        // Ink on several lines, each reaching near both edges of the label.
+        const QImage image = label->grab().toImage();
+        int lines = 0;
+        bool inLine = false;
+        for (int y = 0; y < image.height(); ++y) {
+            int left = image.width(), right = -1;
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = x;
+                }
+            const bool ink = right >= 0;
+            if (ink && !inLine) {
+                ++lines;
+                QVERIFY2(left < image.width() / 10 && right > image.width() * 9 / 10,
+                         qPrintable(QStringLiteral("line %1: %2 to %3").arg(lines).arg(left).arg(right)));
+            }
+            inLine = ink;
+        }
+        QVERIFY2(lines >= 3, qPrintable(QString::number(lines)));
     }
 
     void screenValues_data()

@@ -4,6 +4,7 @@
 #include "platform/doubles/printing.h"
 #include "platform/doubles/scripted.h"
 #include "platform/printing.h"
+#include "reports/pagelayout.h"
 #include "reports/printcommands.h"
 #include "support/filesizelimit.h"
 #include "support/files.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -271,6 +273,64 @@ private slots:
         QCOMPARE(canvas->lineCount(QString(40, 'm') + " " + QString(40, 'm'), width * 5), 2);
         QVERIFY(canvas->pageHeight() > 600 && canvas->pageHeight() < 842);
         QVERIFY(canvas->finish(nullptr));
+    }
+
+    // A meaning that is one run of letters without a place to break prints
+    // whole in both lists, broken anywhere into lines of the meaning column,
+    // and the next entry stands below all of it.
+    void longRunIsPrintedWholeAndWrapped_data()
+    {
+        QTest::addColumn<bool>("wordList");
+        QTest::newRow("error list") << false;
+        QTest::newRow("word list") << true;
+    }
+    void longRunIsPrintedWholeAndWrapped()
+    {
+        QFETCH(bool, wordList);
+        // Letters without f, i and l, which print as ligatures.
+        const QString letters = QStringLiteral("abcdeghjkmnopqrstuvwxyz");
+        QString run;
+        while (run.size() < 1500)
+            run += letters;
+        const QList<reports::Entry> entries{{QStringLiteral("first"), run},
+                                            {QStringLiteral("second"), QStringLiteral("after")}};
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("list.pdf");
+        std::unique_ptr<platform::PageCanvas> canvas = platform::pdfCanvas(pdf);
+        reports::PrintSettings settings;
+        settings.wordFont = settings.meaningFont = QStringLiteral("DejaVu Sans");
+        if (wordList) {
+            const QString path = dir.filePath("words.sqlite");
+            QVERIFY(fixture::createDatabase(path, {{.word = entries[0].word, .meaning = run},
+                                                   {.word = entries[1].word, .meaning = "after"}}));
+            QSqlDatabase db = fixture::open(path);
+            QString error;
+            QVERIFY2(reports::drawWordList(*canvas, settings, db, {1, 2}, &error), qPrintable(error));
+            fixture::close(db);
+        } else {
+            reports::ErrorList list;
+            list.misses = entries;
+            reports::drawErrorList(*canvas, settings, list);
+        }
+        QVERIFY(canvas->finish(nullptr));
+        canvas.reset();
+
+        const QString text = pdfText(pdf);
+        const QRegularExpression pieces(QStringLiteral("[%1]{10,}").arg(letters));
+        QString printed;
+        int lines = 0;
+        qsizetype longest = 0;
+        qsizetype lastPiece = -1;
+        for (auto it = pieces.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            printed += m.captured();
+            longest = std::max(longest, m.capturedLength());
+            lastPiece = m.capturedStart();
+            ++lines;
+        }
+        QCOMPARE(printed, run);
+        QVERIFY2(lines >= 15 && longest <= 100, qPrintable(text));
+        QVERIFY(text.indexOf(QStringLiteral("after")) > lastPiece);
     }
 };
 

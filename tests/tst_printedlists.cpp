@@ -367,6 +367,8 @@ private slots:
         QTest::newRow("three lines") << QString(150, 'm') << 3 * H + 4;
         QTest::newRow("a part of three lines")
             << "short<br />" + QString(150, 'm') << (H + 4) + (3 * H + 4);
+        // 200,000 letters without a place to break: 3,429 lines, none cut.
+        QTest::newRow("a very long run") << QString(200000, 'm') << 3429 * H + 4;
     }
     void wrappedMeaningTakesItsRoom()
     {

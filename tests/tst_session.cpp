@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -153,6 +154,28 @@ private slots:
                              + " to " + reports::timeOfDay(QTime(23, 1, 10), l) + ".";
         QVERIFY2(s->lblDate->fontMetrics().horizontalAdvance(line) <= s->lblDate->width(),
                  qPrintable(line));
+    }
+
+    // A missed word whose word and meaning are one long run each is listed
+    // whole, and its row shows just what the style shows for the whole text
+    // (its beginning, cut short at the column's end).
+    void longRunListedWhole()
+    {
+        const QString word(20000, QLatin1Char('w'));
+        const QString meaning = QString(20000, QLatin1Char('m')) + "\rsecond line";
+        QSqlQuery query(db);
+        QVERIFY(query.prepare("UPDATE flash SET dbWord = ?, dbMeaning = ? WHERE dbSequence = 1"));
+        query.addBindValue(word);
+        query.addBindValue(meaning);
+        QVERIFY(query.exec());
+        miss(0);
+        miss(1);
+        wndSession *s = wndSession::instance();
+        QCOMPARE(rowsOf(s->lstErrors), (QStringList{word + "|" + meaning, "beta|second"}));
+        s->show();
+        const QImage shown = s->lstErrors->viewport()->grab().toImage();
+        s->lstErrors->setItemDelegate(new QStyledItemDelegate(s->lstErrors));
+        QCOMPARE(s->lstErrors->viewport()->grab().toImage(), shown);
     }
 
     void noMissedWords()

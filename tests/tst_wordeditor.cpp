@@ -301,6 +301,56 @@ private slots:
         QCOMPARE(row.value(2).toString(), long3);
     }
 
+    // A value of one run of letters without a place to break shows whole in
+    // its area, wrapped anywhere over many lines; left untouched it saves as
+    // it was, and the next word wraps between words again.
+    void longRunShownWhole_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("word") << "fldWord";
+        QTest::newRow("meaning") << "fldMeaning";
+        QTest::newRow("principal parts") << "fldPrincipalParts";
+    }
+    void longRunShownWhole()
+    {
+        QFETCH(QString, field);
+        const QString value = "a run: " + QString(200000, QLatin1Char('x')) + "\rand a line";
+        QList<fixture::Word> words = threeWords();
+        if (field == "fldWord")
+            words[0].word = value;
+        else if (field == "fldMeaning")
+            words[0].meaning = value;
+        else
+            words[0].principalParts = value;
+        wndModify *w = open(words);
+        QVERIFY(w);
+        w->show();
+        auto *area = w->findChild<platform::TextArea *>(field);
+        QVERIFY(area);
+        QCOMPARE(area->text(), value);
+        QCOMPARE(area->document()->blockCount(), 2);
+        QCOMPARE(area->wordWrapMode(), QTextOption::WrapAnywhere);
+        const QTextLayout *layout = area->document()->firstBlock().layout();
+        QVERIFY(layout->lineCount() > 1000);
+        for (int i = 0; i < layout->lineCount(); ++i)
+            QVERIFY(layout->lineAt(i).naturalTextWidth() <= area->viewport()->width());
+        // Another field edited: the long value is saved byte for byte.
+        typeInto(field == "fldMeaning" ? w->fldPrincipalParts : w->fldMeaning, "edited");
+        choose(w, 1);
+        QVERIFY(scripted->shown.isEmpty());
+        const QVariantList row = fixture::select(path, "SELECT dbWord, dbMeaning, dbPrincipalParts "
+                                                       "FROM flash WHERE dbSequence = 1").value(0);
+        const int column = field == "fldWord" ? 0 : field == "fldMeaning" ? 1 : 2;
+        QCOMPARE(row.value(column).toString(), value);
+        QCOMPARE(area->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // Typing a long run in makes the area wrap anywhere; breaking it up
+        // brings the wrapping between words back.
+        typeInto(area, QString(3000, QLatin1Char('y')));
+        QCOMPARE(area->wordWrapMode(), QTextOption::WrapAnywhere);
+        typeInto(area, (QString(499, QLatin1Char('y')) + ' ').repeated(6));
+        QCOMPARE(area->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+
     // A failed lookup leaves the shown word named, so its save goes to its row.
     void failedLookupKeepsWord()
     {
@@ -458,6 +508,32 @@ private slots:
         QCOMPARE(arrRandom, selection);
         QCOMPARE(main->_mModifycurrentdatabase_Action(), false);
         session::end();
+    }
+
+    // The words that are judged: runs of letters outside markup tags and not
+    // glued to digits, also in a long text of tags without a blank.
+    void checkedWords_data()
+    {
+        using Ranges = QList<QPair<int, int>>;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Ranges>("expected");
+        QTest::newRow("words") << "teh word" << Ranges{{0, 3}, {4, 4}};
+        QTest::newRow("apostrophe joins") << "don't" << Ranges{{0, 5}};
+        QTest::newRow("tag left out") << "a<br />b" << Ranges{{0, 1}, {7, 1}};
+        QTest::newRow("word in a tag with blanks") << "<b class x>y" << Ranges{{11, 1}};
+        QTest::newRow("glued to digits") << "3rd x2 ok" << Ranges{{7, 2}};
+        QTest::newRow("unclosed tag is text") << "<a b" << Ranges{{1, 1}, {3, 1}};
+        Ranges many;
+        for (int i = 0; i < 20000; ++i)
+            many.append({i * 6, 2});
+        QTest::newRow("long run of tags") << QString("ab<cd>").repeated(20000) << many;
+    }
+    void checkedWords()
+    {
+        using Ranges = QList<QPair<int, int>>;
+        QFETCH(QString, text);
+        QFETCH(Ranges, expected);
+        QCOMPARE(platform::checkedWords(text), expected);
     }
 
     // With a dictionary, misspelled words are underlined and the context
