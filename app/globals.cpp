@@ -144,14 +144,10 @@ void saveAppPreferences(qint64 top, qint64 left)
         write.place();
 }
 
-AppPreferencesWrite::AppPreferencesWrite() : m_file(std::make_unique<platform::StagedFile>()) {}
-
-AppPreferencesWrite::~AppPreferencesWrite() = default;
-
 bool AppPreferencesWrite::stage(const settings::Values &values)
 {
     QString error;
-    switch (stageFile(*m_file, values, &error)) {
+    switch (stageFile(m_file, values, &error)) {
     case WriteResult::NotOpened:
         platform::msgBox(QStringLiteral("Unable to write the preference file."));
         return false;
@@ -168,7 +164,7 @@ bool AppPreferencesWrite::stage(const settings::Values &values)
 bool AppPreferencesWrite::place()
 {
     QString error;
-    if (!m_file->place(&error)) {
+    if (!m_file.place(&error)) {
         platform::msgBox(QStringLiteral("Error writing the preferences file (IOException)."));
         return false;
     }

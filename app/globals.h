@@ -2,6 +2,7 @@
 // The application-wide state: 99 variables reached by name from every part of
 // the program, plus the operations that keep the settings file.
 #include "app/settingsfile.h"
+#include "platform/stagedfile.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -9,10 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
-
-namespace platform {
-class StagedFile;
-}
 
 namespace globals {
 
@@ -112,11 +109,6 @@ settings::Values appPreferences(qint64 top, qint64 left);
 // Until then the file is as it was; one dropped unplaced leaves no temporary.
 class AppPreferencesWrite {
 public:
-    AppPreferencesWrite();
-    ~AppPreferencesWrite();
-    AppPreferencesWrite(const AppPreferencesWrite &) = delete;
-    AppPreferencesWrite &operator=(const AppPreferencesWrite &) = delete;
-
     // False, after the message saveAppPreferences shows, when the file
     // cannot be written.
     bool stage(const settings::Values &values);
@@ -125,7 +117,7 @@ public:
     bool place();
 
 private:
-    std::unique_ptr<platform::StagedFile> m_file;
+    platform::StagedFile m_file;
     settings::Values m_values;
 };
 

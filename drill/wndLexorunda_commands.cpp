@@ -126,22 +126,19 @@ bool wndLexorunda::_mExportdatabase_Action()
         QString(), QStringLiteral("exported database.txt"), FileTypes::text().filter(), true);
     if (path.isEmpty())
         return false;
-    // The text must not take the place of the database it was read from:
-    // every word would be lost with it.
-    const QString chosen = QFileInfo(path).canonicalFilePath();
-    if (!chosen.isEmpty() && chosen == grading::databaseFile(db)) {
+    // The text must not take the place of the database it was read from
+    // (every word would be lost with it), nor of its lock file (the text
+    // would go when the lock is given up). Names are compared with links
+    // resolved.
+    const QString chosen = DatabaseLock::resolvedPath(path);
+    const QString databaseFile = grading::databaseFile(db);
+    if (!databaseFile.isEmpty() && chosen == databaseFile) {
         platform::msgBox(QStringLiteral("The export file cannot replace the database that is "
                                         "open: %1. Nothing was written; choose another name.")
                              .arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    // Nor its lock file: the text would go when the lock is given up. Two
-    // names are one file when their lock files are one (links resolved
-    // alike, for a file that is there or still to be made).
-    const QString databaseFile = grading::databaseFile(db);
-    if (!databaseFile.isEmpty()
-        && DatabaseLock::lockFilePath(path)
-               == DatabaseLock::lockFilePath(DatabaseLock::lockFilePath(databaseFile))) {
+    if (!databaseFile.isEmpty() && chosen == DatabaseLock::lockFilePath(databaseFile)) {
         platform::msgBox(QStringLiteral("The export file cannot replace the lock file of the "
                                         "database that is open: %1. Nothing was written; choose "
                                         "another name.")

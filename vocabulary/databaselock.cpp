@@ -84,17 +84,20 @@ QString notTaken(const QString &path, const QString &reason)
 
 DatabaseLock::~DatabaseLock() { release(); }
 
+QString DatabaseLock::resolvedPath(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString real = file.canonicalFilePath();
+    if (!real.isEmpty())
+        return real;
+    // A file still to be made: its folder's real path and its name.
+    const QString folder = file.absoluteDir().canonicalPath();
+    return folder.isEmpty() ? file.absoluteFilePath() : QDir(folder).filePath(file.fileName());
+}
+
 QString DatabaseLock::lockFilePath(const QString &databasePath)
 {
-    const QFileInfo file(databasePath);
-    QString path = file.canonicalFilePath();
-    if (path.isEmpty()) {
-        // A file still to be made: its folder's real path and its name.
-        const QString folder = file.absoluteDir().canonicalPath();
-        path = folder.isEmpty() ? file.absoluteFilePath()
-                                : QDir(folder).filePath(file.fileName());
-    }
-    return path + QStringLiteral(".lock");
+    return resolvedPath(databasePath) + QStringLiteral(".lock");
 }
 
 bool DatabaseLock::take(const QString &databasePath, QString *message)

@@ -21,8 +21,12 @@ public:
     static inline const QString kHeldElsewhere =
         QStringLiteral("This database is already open in another Lexorunda window.");
 
+    // The real path of a file that is there or still to be made: links
+    // resolved (of its folder, when the file is not there yet).
+    static QString resolvedPath(const QString &path);
+
     // The lock file of the database at path (which need not exist yet): the
-    // database's own path, links resolved, with ".lock" added.
+    // database's resolved path with ".lock" added.
     static QString lockFilePath(const QString &databasePath);
 
     // Takes the lock of the database at path, giving up any lock held
